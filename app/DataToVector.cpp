@@ -1,0 +1,13 @@
+#include "app/DataToVector.hpp"
+
+using namespace std;
+
+void DataToVector::init()
+{
+    _result->clear();
+}
+
+void DataToVector::add(const string& e)
+{
+    _result->push_back(e);
+}

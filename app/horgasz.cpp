@@ -1,0 +1,26 @@
+#include "app/horgasz.hpp"
+
+#include <sstream>
+#include <string>
+
+#include "app/DataToVector.hpp"
+#include "patterns/stringstreamenumerator.hpp"
+
+using namespace std;
+
+istream& operator>>(istream& istr, horgasz& st)
+{
+    st.Fogasok.clear();
+    string sor;
+    stringstream ss;
+    // Only this read touches istr's state: a line without tokens is still a record.
+    getline(istr, sor, '\n');
+    ss.str(sor);
+    ss >> st.Nev;
+    StringStreamEnumerator<string> ssenum(ss);
+    DataToVector dtv;
+    dtv.addEnumerator(&ssenum);
+    dtv.run();
+    st.Fogasok = dtv.result();
+    return istr;
+}

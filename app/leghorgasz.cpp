@@ -1,0 +1,6 @@
+#include "app/leghorgasz.hpp"
+
+int leghorgasz::func(const horgasz& e) const
+{
+    return static_cast<int>(e.Fogasok.size());
+}

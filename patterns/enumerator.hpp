@@ -1,0 +1,17 @@
+#pragma once
+
+// The interface through which any sequence of Item values is walked.
+// Elements leave an enumerator as copies; current() never advances.
+template <typename Item>
+class Enumerator {
+public:
+    // Positions the enumeration on its first element.
+    virtual void first() = 0;
+    // Advances to the following element.
+    virtual void next() = 0;
+    // True when there is no current element.
+    virtual bool end() const = 0;
+    // A copy of the element the enumeration stands on; only valid while !end().
+    virtual Item current() const = 0;
+    virtual ~Enumerator() {}
+};

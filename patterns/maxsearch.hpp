@@ -1,0 +1,61 @@
+#pragma once
+
+#include "procedure.hpp"
+
+// The default comparator: true exactly when l is greater than r.
+template <typename Value>
+class Greater {
+public:
+    bool operator()(const Value& l, const Value& r) { return l > r; }
+};
+
+// Finds, among the elements that pass cond(), the first one whose func()
+// value is best by Compare, and keeps that value and a copy of the element.
+// Compare(a, b) must be true exactly when a is strictly better than b, so the
+// first of equally good elements wins.
+template <typename Item, typename Value, typename Compare = Greater<Value>>
+class MaxSearch : public Procedure<Item> {
+public:
+    // The best value of the last run; meaningful only when found().
+    // Before any acceptance it is a value-initialised Value.
+    Value opt() const { return _opt; }
+    // A copy of the best element; a default-constructed Item before any acceptance.
+    Item optElem() const { return _optelem; }
+    // Whether the last run accepted an element (false before any run).
+    bool found() const { return _l; }
+
+protected:
+    // Forgets the acceptance only: opt() and optElem() keep the last run's
+    // optimum until this run accepts something.
+    void init() override { _l = false; }
+
+    // func() is called before cond(), for every element. _opt is written before
+    // _optelem is assigned, so a throwing copy leaves _opt new and _optelem old.
+    void body(const Item& e) override
+    {
+        const Value val = func(e);
+        if (!cond(e)) {
+            return;
+        }
+        if (_l) {
+            if (_better(val, _opt)) {
+                _opt = val;
+                _optelem = e;
+            }
+        } else {
+            _l = true;
+            _opt = val;
+            _optelem = e;
+        }
+    }
+
+    // The value of an element.
+    virtual Value func(const Item& e) const = 0;
+    // Elements for which cond() is false are never accepted.
+    virtual bool cond(const Item& /*e*/) const { return true; }
+
+    bool _l = false;
+    Item _optelem;
+    Value _opt{};
+    Compare _better;
+};

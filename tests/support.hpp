@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "patterns/enumerator.hpp"
+
+// Calls made on an enumerator or a procedure, in order, by name.
+using CallLog = std::vector<std::string>;
+
+inline std::ptrdiff_t countCalls(const CallLog& log, const std::string& name)
+{
+    return std::count(log.begin(), log.end(), name);
+}
+
+// Walks a copy of a vector, logging every interface call when given a log.
+// current() past the end throws std::out_of_range, so a walk that reads an
+// exhausted enumerator fails loudly instead of reading garbage.
+template <typename Item>
+class VectorEnumerator : public Enumerator<Item> {
+public:
+    explicit VectorEnumerator(std::vector<Item> items, CallLog* log = nullptr)
+        : _items(std::move(items)), _log(log)
+    {
+    }
+
+    void first() override
+    {
+        record("first");
+        _i = 0;
+    }
+    void next() override
+    {
+        record("next");
+        ++_i;
+    }
+    bool end() const override
+    {
+        record("end");
+        return _i >= _items.size();
+    }
+    Item current() const override
+    {
+        record("current");
+        return _items.at(_i);
+    }
+
+private:
+    void record(const char* call) const
+    {
+        if (_log != nullptr) {
+            _log->push_back(call);
+        }
+    }
+
+    std::vector<Item> _items;
+    std::size_t _i = 0;
+    CallLog* _log;
+};
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object dies.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "leghorgasz-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        _path = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+    // Writes bytes exactly as given (binary mode) to name inside the directory.
+    std::filesystem::path write(const std::string& name, const std::string& bytes) const
+    {
+        const std::filesystem::path file = _path / name;
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + file.string());
+        }
+        return file;
+    }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Every element from first() to end(), as a plain loop of the test's own.
+template <typename Item>
+std::vector<Item> drain(Enumerator<Item>& en)
+{
+    std::vector<Item> out;
+    for (en.first(); !en.end(); en.next()) {
+        out.push_back(en.current());
+    }
+    return out;
+}
