@@ -2,98 +2,34 @@
 // standard output byte for byte, its standard error and its exit status.
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "program.hpp"
 #include "support.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LEGHORGASZ_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEGHORGASZ_UNDER_ASAN 1
+#endif
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Input { File, Missing, Directory };
-enum class Stdout { Captured, DevFull, Closed };
-
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;  // exit status, or 128 + signal number
-};
-
-std::string slurp(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the program with args in workdir; addressSpace, when non-zero, caps the
-// child's virtual memory so that running out of it can be provoked.
-Outcome runProgram(const fs::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                   rlim_t addressSpace = 0)
-{
-    const TempDir capture;
-    const std::string outFile = (capture.path() / "stdout").string();
-    const std::string errFile = (capture.path() / "stderr").string();
-    std::vector<std::string> argStrings{LEGHORGASZ_EXE};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(workdir.c_str()) != 0) {
-            _exit(125);
-        }
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int out = -1;
-        if (mode == Stdout::Captured) {
-            out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        } else if (mode == Stdout::DevFull) {
-            out = open("/dev/full", O_WRONLY);
-        }
-        if (err < 0 || dup2(err, STDERR_FILENO) < 0) {
-            _exit(125);
-        }
-        if (mode == Stdout::Closed) {
-            close(STDOUT_FILENO);
-        } else if (out < 0 || dup2(out, STDOUT_FILENO) < 0) {
-            _exit(125);
-        }
-        if (addressSpace != 0) {
-            const rlimit limit{addressSpace, addressSpace};
-            if (setrlimit(RLIMIT_AS, &limit) != 0) {
-                _exit(125);
-            }
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-
-    Outcome result;
-    int wstatus = 0;
-    if (pid < 0 || waitpid(pid, &wstatus, 0) != pid) {
-        ADD_FAILURE() << "could not run " << LEGHORGASZ_EXE;
-        return result;
-    }
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    result.out = slurp(outFile);
-    result.err = slurp(errFile);
-    return result;
-}
-
+enum class Input { File, Missing, Directory, DanglingSymlink };
 struct Row {
     const char* name;
     Input input;
@@ -118,6 +54,8 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
         work.write("adatok.txt", row.adatok);
     } else if (row.input == Input::Directory) {
         fs::create_directory(work.path() / "adatok.txt");
+    } else if (row.input == Input::DanglingSymlink) {
+        fs::create_symlink(work.path() / "gone.txt", work.path() / "adatok.txt");
     }
     const Outcome got = runProgram(work.path(), row.args, row.stdoutMode);
     EXPECT_EQ(got.out, row.out);
@@ -129,6 +67,8 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
 INSTANTIATE_TEST_SUITE_P(Table, Program,
     ::testing::Values(
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
+        Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
+            2},
         Row{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2},
         Row{"EmptyFile", Input::File, "", "", "leghorgasz: adatok.txt: no anglers\n", 1},
         Row{"StdoutFull", Input::File, "A x\n", "", "leghorgasz: write error: No space left on device\n", 2,
@@ -171,6 +111,9 @@ TEST(Program, UnreadableFileReportsTheReason)
 
 TEST(Program, RunningOutOfMemoryIsReported)
 {
+#ifdef LEGHORGASZ_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the cap allows";
+#endif
     const rlim_t limit = rlim_t{64} << 20;
     const TempDir work;
     work.write("adatok.txt", "A x\n" + std::string(std::size_t{96} << 20, 'n') + " y z\n");
@@ -178,6 +121,32 @@ TEST(Program, RunningOutOfMemoryIsReported)
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, "leghorgasz: out of memory\n");
     EXPECT_EQ(got.status, 2);
+}
+
+TEST(Program, ReadsAFifoThatDeliversSlowly)
+{
+    const TempDir work;
+    const fs::path fifo = work.path() / "adatok.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        for (const char* chunk : {"Anna a b\n", "Bea a", " b c\n", "Cili a\n"}) {
+            usleep(50000);
+            if (fd < 0 || write(fd, chunk, strlen(chunk)) < 0) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    const Outcome got = runProgram(work.path(), {}, Stdout::Captured);
+    int wstatus = 0;
+    waitpid(writer, &wstatus, 0);
+    EXPECT_EQ(got.out, "Bea 3\n");
+    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.status, 0);
+    EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
 }
 
 TEST(Program, BundledExampleNamesTheFirstOfThreeTiedLeaders)
