@@ -1,5 +1,17 @@
 #pragma once
 
+#include <concepts>
+#include <iosfwd>
+
+// What an enumerator that reads from a stream needs of its elements: it
+// default-constructs one, fills it with >> from a std::istream and hands out
+// copies of it.
+template <typename T>
+concept StreamItem = std::default_initializable<T> && std::copy_constructible<T> &&
+    requires(std::istream& in, T& item) {
+        { in >> item } -> std::convertible_to<std::istream&>;
+    };
+
 // The interface through which any sequence of Item values is walked.
 // Elements leave an enumerator as copies; current() never advances.
 template <typename Item>

@@ -1,9 +1,31 @@
 #pragma once
 
+#include <concepts>
+
 #include "procedure.hpp"
 
-// The default comparator: true exactly when l is greater than r.
+// What Greater needs: l > r says, as a bool, whether l is the greater.
 template <typename Value>
+concept GreaterComparable = requires(const Value& l, const Value& r) {
+    { l > r } -> std::convertible_to<bool>;
+};
+
+// What MaxSearch needs of its value and comparator: values are value-initialised
+// and copied, and a default-constructed Compare, called on two values, says
+// whether the first is strictly better.
+template <typename Compare, typename Value>
+concept ComparatorFor = std::default_initializable<Compare> && std::copyable<Value> &&
+    std::default_initializable<Value> && requires(Compare better, const Value& l, const Value& r) {
+        { better(l, r) } -> std::convertible_to<bool>;
+    };
+
+// What MaxSearch needs of its elements: it keeps a default-constructed one and
+// copy-assigns candidates into it.
+template <typename Item>
+concept SearchItem = std::default_initializable<Item> && std::copyable<Item>;
+
+// The default comparator: true exactly when l is greater than r.
+template <GreaterComparable Value>
 class Greater {
 public:
     bool operator()(const Value& l, const Value& r) { return l > r; }
@@ -13,7 +35,8 @@ public:
 // value is best by Compare, and keeps that value and a copy of the element.
 // Compare(a, b) must be true exactly when a is strictly better than b, so the
 // first of equally good elements wins.
-template <typename Item, typename Value, typename Compare = Greater<Value>>
+template <SearchItem Item, typename Value, typename Compare = Greater<Value>>
+    requires ComparatorFor<Compare, Value>
 class MaxSearch : public Procedure<Item> {
 public:
     // The best value of the last run; meaningful only when found().

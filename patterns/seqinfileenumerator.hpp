@@ -10,8 +10,7 @@
 // file. Read-ahead: first() and next() each extract once, and the enumeration
 // ends as soon as the file stream fails (end of input, malformed input or a
 // read error alike; readError() tells the last apart).
-// Item must be default-constructible, copy-constructible and extractable with >>.
-template <typename Item>
+template <StreamItem Item>
 class SeqInFileEnumerator : public Enumerator<Item> {
 public:
     // Thrown by value; a distinct type for every Item.

@@ -7,8 +7,7 @@
 
 // Enumerates the Items that operator>> extracts from a private copy of the
 // unread rest of a string stream. Read-ahead, like SeqInFileEnumerator.
-// Item must be default-constructible, copy-constructible and extractable with >>.
-template <typename Item>
+template <StreamItem Item>
 class StringStreamEnumerator : public Enumerator<Item> {
 public:
     // Copies every unread character of ss, whatever its state flags, and moves

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
+
 #include "procedure.hpp"
 
 // Folds the elements that pass cond() into one Range object through add().
 // Summation never empties or replaces the result itself: a derived init()
 // decides whether each run starts afresh or accumulates across runs.
-template <typename Item, typename Range>
+template <typename Item, std::copy_constructible Range>
 class Summation : public Procedure<Item> {
 public:
     // Frees the result object only when this Summation owns it.
@@ -25,7 +27,11 @@ public:
 
 protected:
     // Creates and owns an empty, default-constructed Range; may throw bad_alloc.
-    Summation() : _result(new Range()), _inref(true) {}
+    Summation()
+        requires std::default_initializable<Range>
+        : _result(new Range()), _inref(true)
+    {
+    }
     // Accumulates into the caller's object, which the caller keeps owning;
     // it must be non-null and outlive this Summation.
     explicit Summation(Range* r) : _result(r), _inref(false) {}

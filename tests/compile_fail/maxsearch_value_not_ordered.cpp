@@ -1,0 +1,14 @@
+// A maximum search with the default comparator over values without >.
+#include "patterns/maxsearch.hpp"
+
+struct Opaque {};
+
+class Search : public MaxSearch<int, Opaque> {
+protected:
+    Opaque func(const int&) const override { return {}; }
+};
+
+int main()
+{
+    Search s;
+}
