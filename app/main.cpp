@@ -19,7 +19,8 @@ namespace {
 const char* const inputFile = "adatok.txt";
 
 // Writes "leghorgasz: <what>: <reason>" to standard error; returns status.
-int report(const string& what, const string& reason, int status)
+// Allocates nothing, so it is safe in a handler for bad_alloc.
+int report(const char* what, const char* reason, int status)
 {
     cerr << "leghorgasz: " << what << ": " << reason << '\n';
     return status;
@@ -32,14 +33,15 @@ int reportOutOfMemory()
 }
 
 // The text of err, or fallback when no error number was left behind.
-string reasonOf(int err, const char* fallback)
+const char* reasonOf(int err, const char* fallback)
 {
     return err != 0 ? strerror(err) : fallback;
 }
 
 } // namespace
 
-int main()
+// run() throws MISSING_ENUMERATOR only without an enumerator, and it has one.
+int main() // NOLINT(bugprone-exception-escape)
 {
     try {
         leghorgasz leghorgasz_test;

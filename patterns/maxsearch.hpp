@@ -5,19 +5,20 @@
 #include "procedure.hpp"
 
 // What Greater needs: l > r says, as a bool, whether l is the greater.
+// (clang-format 14 mangles requires-expressions.)
+// clang-format off
 template <typename Value>
 concept GreaterComparable = requires(const Value& l, const Value& r) {
     { l > r } -> std::convertible_to<bool>;
 };
+// clang-format on
 
 // What MaxSearch needs of its value and comparator: values are value-initialised
 // and copied, and a default-constructed Compare, called on two values, says
 // whether the first is strictly better.
 template <typename Compare, typename Value>
 concept ComparatorFor = std::default_initializable<Compare> && std::copyable<Value> &&
-    std::default_initializable<Value> && requires(Compare better, const Value& l, const Value& r) {
-        { better(l, r) } -> std::convertible_to<bool>;
-    };
+    std::default_initializable<Value> && std::predicate<Compare&, const Value&, const Value&>;
 
 // What MaxSearch needs of its elements: it keeps a default-constructed one and
 // copy-assigns candidates into it.
@@ -36,7 +37,7 @@ public:
 // Compare(a, b) must be true exactly when a is strictly better than b, so the
 // first of equally good elements wins.
 template <SearchItem Item, typename Value, typename Compare = Greater<Value>>
-    requires ComparatorFor<Compare, Value>
+requires ComparatorFor<Compare, Value>
 class MaxSearch : public Procedure<Item> {
 public:
     // The best value of the last run; meaningful only when found().

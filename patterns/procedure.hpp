@@ -46,7 +46,7 @@ public:
     // The procedure never creates or destroys an enumerator.
     virtual void addEnumerator(Enumerator<Item>* en) { _enor = en; }
 
-    virtual ~Procedure() {}
+    virtual ~Procedure() = default;
 
 protected:
     Enumerator<Item>* _enor;

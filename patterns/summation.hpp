@@ -27,11 +27,7 @@ public:
 
 protected:
     // Creates and owns an empty, default-constructed Range; may throw bad_alloc.
-    Summation()
-        requires std::default_initializable<Range>
-        : _result(new Range()), _inref(true)
-    {
-    }
+    Summation() requires std::default_initializable<Range> : _result(new Range()), _inref(true) {}
     // Accumulates into the caller's object, which the caller keeps owning;
     // it must be non-null and outlive this Summation.
     explicit Summation(Range* r) : _result(r), _inref(false) {}

@@ -33,7 +33,7 @@ enum class Input { File, Missing, Directory, DanglingSymlink };
 struct Row {
     const char* name;
     Input input;
-    std::string adatok;  // the file's bytes, when input is File
+    std::string adatok; // the file's bytes, when input is File
     std::string out;
     std::string err;
     int status;
@@ -42,7 +42,10 @@ struct Row {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Row& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Row& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Program : public ::testing::TestWithParam<Row> {};
 
@@ -64,7 +67,8 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
 }
 
 // Failures first, then the ranking rules.
-INSTANTIATE_TEST_SUITE_P(Table, Program,
+INSTANTIATE_TEST_SUITE_P(
+    Table, Program,
     ::testing::Values(
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
         Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
@@ -91,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Program,
         Row{"AccentedName", Input::File, "Lőrinc ponty\nÁgnes süllő csuka\n", "Ágnes 2\n", "", 0},
         Row{"RawBytesInTheName", Input::File, std::string("\xFF\0\x85N a\n", 7), std::string("\xFF\0\x85N 1\n", 7), "",
             0},
-        Row{"ArgumentsAreIgnored", Input::File, "A x\n", "A 1\n", "", 0, Stdout::Captured,
-            {"--help", "other.txt"}}),
+        Row{"ArgumentsAreIgnored", Input::File, "A x\n", "A 1\n", "", 0, Stdout::Captured, {"--help", "other.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Program, UnreadableFileReportsTheReason)

@@ -57,7 +57,7 @@ struct Fragile {
     static void disarm() { failAt = -1; }
 };
 
-std::vector<Fragile> fragiles(std::vector<int> values)
+std::vector<Fragile> fragiles(const std::vector<int>& values)
 {
     std::vector<Fragile> out;
     out.reserve(values.size());

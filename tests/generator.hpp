@@ -29,7 +29,7 @@ public:
             out += '\n';
         }
         if (chance(30)) {
-            out.pop_back();  // no line feed after the last line
+            out.pop_back(); // no line feed after the last line
         }
         return out;
     }
@@ -56,13 +56,13 @@ private:
         case 0:
             return '\0';
         case 1:
-            return static_cast<char>(pick(0x80, 0xff));  // high bytes, mostly invalid UTF-8
+            return static_cast<char>(pick(0x80, 0xff)); // high bytes, mostly invalid UTF-8
         case 2:
-            return static_cast<char>(chance(50) ? 0x85 : 0x1c);  // spaces in some locales, not here
+            return static_cast<char>(chance(50) ? 0x85 : 0x1c); // spaces in some locales, not here
         case 3:
-            return static_cast<char>(pick(1, 8));  // other control bytes
+            return static_cast<char>(pick(1, 8)); // other control bytes
         default:
-            return static_cast<char>(pick('a', 'e'));  // few letters: repeated tokens and names
+            return static_cast<char>(pick('a', 'e')); // few letters: repeated tokens and names
         }
     }
 
@@ -82,7 +82,7 @@ private:
     std::string line()
     {
         std::string out;
-        if (chance(15)) {  // blank or whitespace-only
+        if (chance(15)) { // blank or whitespace-only
             return chance(50) ? out : whitespace();
         }
         if (chance(30)) {

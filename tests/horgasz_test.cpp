@@ -22,7 +22,10 @@ struct LineCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineReader : public ::testing::TestWithParam<LineCase> {};
 
@@ -41,17 +44,19 @@ TEST_P(LineReader, SplitsALineIntoNameAndCatches)
     EXPECT_EQ(rest, "next line");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineReader,
-    ::testing::Values(
-        LineCase{"NameAndThree", "Anna ponty csuka keszeg", "Anna", {"ponty", "csuka", "keszeg"}},
-        LineCase{"DuplicatesKept", "Bela ponty ponty ponty", "Bela", {"ponty", "ponty", "ponty"}},
-        LineCase{"OnlyName", "Cili", "Cili", {}},
-        LineCase{"ExtraBlanks", " \t Dani  \t a\t\tb   \t", "Dani", {"a", "b"}},
-        LineCase{"CarriageReturnBeforeLineFeed", "Emil x y\r", "Emil", {"x", "y"}},
-        LineCase{"EveryWhitespaceByte", "\vFeri\fa\rb\tc d", "Feri", {"a", "b", "c", "d"}},
-        LineCase{"BytesAreUninterpreted", std::string("G\xC3\xA9za \x85\x1C \0z", 11), "G\xC3\xA9za",
-                 {"\x85\x1C", std::string("\0z", 2)}},
-        LineCase{"NumbersAreJustTokens", "7 -1 0x10", "7", {"-1", "0x10"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineReader,
+    ::testing::Values(LineCase{"NameAndThree", "Anna ponty csuka keszeg", "Anna", {"ponty", "csuka", "keszeg"}},
+                      LineCase{"DuplicatesKept", "Bela ponty ponty ponty", "Bela", {"ponty", "ponty", "ponty"}},
+                      LineCase{"OnlyName", "Cili", "Cili", {}},
+                      LineCase{"ExtraBlanks", " \t Dani  \t a\t\tb   \t", "Dani", {"a", "b"}},
+                      LineCase{"CarriageReturnBeforeLineFeed", "Emil x y\r", "Emil", {"x", "y"}},
+                      LineCase{"EveryWhitespaceByte", "\vFeri\fa\rb\tc d", "Feri", {"a", "b", "c", "d"}},
+                      LineCase{"BytesAreUninterpreted",
+                               std::string("G\xC3\xA9za \x85\x1C \0z", 11),
+                               "G\xC3\xA9za",
+                               {"\x85\x1C", std::string("\0z", 2)}},
+                      LineCase{"NumbersAreJustTokens", "7 -1 0x10", "7", {"-1", "0x10"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, BlankLineKeepsTheNameAndDropsTheCatches)

@@ -33,6 +33,7 @@ protected:
 std::vector<Tagged> tagged(const std::vector<int>& values)
 {
     std::vector<Tagged> out;
+    out.reserve(values.size());
     for (int i = 0; i < static_cast<int>(values.size()); ++i) {
         out.push_back({values[i], i});
     }
@@ -42,7 +43,7 @@ std::vector<Tagged> tagged(const std::vector<int>& values)
 struct SearchCase {
     std::vector<int> values;
     int best;
-    int winner;  // position of the element that must win
+    int winner; // position of the element that must win
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os)
@@ -69,18 +70,12 @@ TEST_P(MaxSearchCases, FirstOfTheGreatestWins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MaxSearchCases,
-    ::testing::Values(
-        SearchCase{{5}, 5, 0},
-        SearchCase{{-3}, -3, 0},
-        SearchCase{{3, 5}, 5, 1},
-        SearchCase{{5, 3}, 5, 0},
-        SearchCase{{5, 5}, 5, 0},
-        SearchCase{{-7, -2}, -2, 1},
-        SearchCase{{4, 4, 4}, 4, 0},
-        SearchCase{{1, 2, 3}, 3, 2},
-        SearchCase{{3, 5, 5, 2}, 5, 1},
-        SearchCase{{0, 9, -1, 9, 8, 2, 9, 7, 3, 1}, 9, 1},
-        SearchCase{{-2147483647 - 1, 2147483647, -5}, 2147483647, 1}));
+                         ::testing::Values(SearchCase{{5}, 5, 0}, SearchCase{{-3}, -3, 0}, SearchCase{{3, 5}, 5, 1},
+                                           SearchCase{{5, 3}, 5, 0}, SearchCase{{5, 5}, 5, 0},
+                                           SearchCase{{-7, -2}, -2, 1}, SearchCase{{4, 4, 4}, 4, 0},
+                                           SearchCase{{1, 2, 3}, 3, 2}, SearchCase{{3, 5, 5, 2}, 5, 1},
+                                           SearchCase{{0, 9, -1, 9, 8, 2, 9, 7, 3, 1}, 9, 1},
+                                           SearchCase{{-2147483647 - 1, 2147483647, -5}, 2147483647, 1}));
 
 TEST(MaxSearch, EmptyEnumerationAcceptsNothing)
 {
@@ -89,7 +84,7 @@ TEST(MaxSearch, EmptyEnumerationAcceptsNothing)
     s.addEnumerator(&en);
     s.run();
     EXPECT_FALSE(s.found());
-    EXPECT_EQ(s.opt(), 0);  // value-initialised, never indeterminate
+    EXPECT_EQ(s.opt(), 0); // value-initialised, never indeterminate
     EXPECT_EQ(s.optElem().id, -1);
 }
 

@@ -108,7 +108,7 @@ inline std::string escaped(std::string_view bytes, std::size_t limit = 4096)
             out += "\\x";
             out += hex[u >> 4];
             out += hex[u & 15];
-            out += "\"\"";  // so that a following hex digit is not swallowed
+            out += "\"\""; // so that a following hex digit is not swallowed
         }
     }
     if (bytes.size() > limit) {

@@ -19,10 +19,7 @@ namespace {
 // call that run() makes is visible; whileCond() is false from stopAt on.
 class RecordingProcedure : public Procedure<int> {
 public:
-    explicit RecordingProcedure(CallLog& log, std::optional<int> stopAt = std::nullopt)
-        : _log(log), _stopAt(stopAt)
-    {
-    }
+    explicit RecordingProcedure(CallLog& log, std::optional<int> stopAt = std::nullopt) : _log(log), _stopAt(stopAt) {}
 
     std::vector<int> seen;
 
@@ -112,7 +109,8 @@ TEST(Procedure, SecondRunStartsOverWithInitAndFirst)
 TEST(Procedure, AddEnumeratorReplacesTheEarlierOneWithoutDestroyingIt)
 {
     CallLog log;
-    VectorEnumerator<int> a({1}), b({7, 8});
+    VectorEnumerator<int> a({1});
+    VectorEnumerator<int> b({7, 8});
     RecordingProcedure p(log);
     p.addEnumerator(&a);
     p.addEnumerator(&b);

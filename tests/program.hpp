@@ -23,7 +23,7 @@ enum class Stdout { Captured, DevFull, Closed };
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;  // exit status, or 128 + signal number
+    int status = -1; // exit status, or 128 + signal number
 };
 
 inline std::string slurp(const std::filesystem::path& file)
@@ -35,7 +35,7 @@ inline std::string slurp(const std::filesystem::path& file)
 // Runs the program with args in workdir; addressSpace, when non-zero, caps the
 // child's virtual memory so that running out of it can be provoked.
 inline Outcome runProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                   rlim_t addressSpace = 0)
+                          rlim_t addressSpace = 0)
 {
     const TempDir capture;
     const std::string outFile = (capture.path() / "stdout").string();
@@ -43,6 +43,7 @@ inline Outcome runProgram(const std::filesystem::path& workdir, const std::vecto
     std::vector<std::string> argStrings{LEGHORGASZ_EXE};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argStrings.size() + 1);
     for (std::string& a : argStrings) {
         argv.push_back(a.data());
     }

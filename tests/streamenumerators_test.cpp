@@ -90,7 +90,10 @@ struct TokenCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StringStreamTokens : public ::testing::TestWithParam<TokenCase> {};
 
@@ -101,13 +104,14 @@ TEST_P(StringStreamTokens, EnumeratesTheWhitespaceSeparatedTokens)
     EXPECT_EQ(drain(en), GetParam().tokens);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StringStreamTokens,
-    ::testing::Values(
-        TokenCase{"Nothing", "", {}},
-        TokenCase{"OnlyWhitespace", " \t\v\f\r ", {}},
-        TokenCase{"One", "x", {"x"}},
-        TokenCase{"RunsOfBlanks", "  \t one \t\t two   three \t ", {"one", "two", "three"}},
-        TokenCase{"RawBytes", std::string("\xC3\xA1 a\0b \x85\x1C", 9), {"\xC3\xA1", std::string("a\0b", 3), "\x85\x1C"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringStreamTokens,
+    ::testing::Values(TokenCase{"Nothing", "", {}}, TokenCase{"OnlyWhitespace", " \t\v\f\r ", {}},
+                      TokenCase{"One", "x", {"x"}},
+                      TokenCase{"RunsOfBlanks", "  \t one \t\t two   three \t ", {"one", "two", "three"}},
+                      TokenCase{"RawBytes",
+                                std::string("\xC3\xA1 a\0b \x85\x1C", 9),
+                                {"\xC3\xA1", std::string("a\0b", 3), "\x85\x1C"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StringStreamEnumerator, TakesOnlyTheUnreadRestAndLeavesTheSourceFlags)

@@ -81,7 +81,7 @@ TEST(Summation, ResultIsAnIndependentCopy)
     c->run();
     std::vector<std::string> first = c->result();
     const std::vector<std::string> second = c->result();
-    first.push_back("changed");
+    first.emplace_back("changed");
     EXPECT_EQ(c->result(), (std::vector<std::string>{"x"}));
 
     // Neither a further run nor the destruction of the summation touches a copy.

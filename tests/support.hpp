@@ -26,10 +26,7 @@ inline std::ptrdiff_t countCalls(const CallLog& log, const std::string& name)
 template <typename Item>
 class VectorEnumerator : public Enumerator<Item> {
 public:
-    explicit VectorEnumerator(std::vector<Item> items, CallLog* log = nullptr)
-        : _items(std::move(items)), _log(log)
-    {
-    }
+    explicit VectorEnumerator(std::vector<Item> items, CallLog* log = nullptr) : _items(std::move(items)), _log(log) {}
 
     void first() override
     {
@@ -90,7 +87,7 @@ public:
     // Writes bytes exactly as given (binary mode) to name inside the directory.
     std::filesystem::path write(const std::string& name, const std::string& bytes) const
     {
-        const std::filesystem::path file = _path / name;
+        std::filesystem::path file = _path / name;
         std::ofstream out(file, std::ios::binary);
         out << bytes;
         if (!out.flush()) {

@@ -8,7 +8,10 @@ struct NoDefault {
     int value;
 };
 
-std::istream& operator>>(std::istream& in, NoDefault& n) { return in >> n.value; }
+std::istream& operator>>(std::istream& in, NoDefault& n)
+{
+    return in >> n.value;
+}
 
 int main()
 {
