@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/DataToVector.hpp"
 #include "patterns/stringstreamenumerator.hpp"
@@ -15,7 +16,7 @@ istream& operator>>(istream& istr, horgasz& st)
     stringstream ss;
     // Only this read touches istr's state: a line without tokens is still a record.
     getline(istr, sor, '\n');
-    ss.str(sor);
+    ss.str(std::move(sor));
     ss >> st.Nev;
     StringStreamEnumerator<string> ssenum(ss);
     DataToVector dtv;
