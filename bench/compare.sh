@@ -140,3 +140,21 @@ for m in sizes:
               f"{ratio('mawk'):7.2f}x {ratio('python'):9.2f}x {rss[(m, prog)] / 1024:13.1f}")
 PY
 rm -f "$data/rss.tsv.$$"
+
+# hyperfine times one program after the other, so a machine whose speed
+# drifts skews the ratio of two close builds; alternating them does not.
+largest=$(printf '%s\n' "${sizes[@]}" | sort -n | tail -n 1)
+(cd "$data/${largest}MB" && python3 - "$release" "$plain" "$largest" "$((runs * 3))" <<'PY'
+import statistics, subprocess, sys, time
+release, plain, size, pairs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+times = {release: [], plain: []}
+for i in range(pairs):
+    for prog in ((release, plain) if i % 2 == 0 else (plain, release)):
+        start = time.perf_counter()
+        subprocess.run([prog], stdout=subprocess.DEVNULL, check=True)
+        times[prog].append(time.perf_counter() - start)
+r, p = statistics.median(times[release]), statistics.median(times[plain])
+print(f"release vs plain-O2, alternating runs on {size} MB: {p / r:.2f}x "
+      f"(medians {r:.3f} s and {p:.3f} s over {pairs} pairs)")
+PY
+)
