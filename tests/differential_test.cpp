@@ -40,16 +40,12 @@ TEST_P(Differential, ProgramAgreesWithTheModelOnRandomFiles)
     int mismatches = 0;
     for (std::uint64_t seed = first; seed < first + count && mismatches < 3; ++seed) {
         const std::string bytes = generator::CatchLog(seed).file();
-        const model::Expected want = model::rank(bytes);
-        const Outcome got = runOn(bytes);
-        if (got.out != want.out || got.err != want.err || got.status != want.status) {
+        const std::string mismatch = mismatchWithModel(bytes);
+        if (!mismatch.empty()) {
             ++mismatches;
             ADD_FAILURE() << "seed " << seed << " (replay: LEGHORGASZ_SEED=" << seed << ")\n"
                           << "file: \"" << model::escaped(bytes) << "\"\n"
-                          << "expected status " << want.status << ", stdout \"" << model::escaped(want.out)
-                          << "\", stderr \"" << model::escaped(want.err) << "\"\n"
-                          << "got      status " << got.status << ", stdout \"" << model::escaped(got.out)
-                          << "\", stderr \"" << model::escaped(got.err) << '"';
+                          << mismatch;
         }
     }
     RecordProperty("files_compared", static_cast<int>(count));

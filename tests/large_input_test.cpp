@@ -11,13 +11,10 @@
 
 namespace {
 
+// Outputs can be megabytes long, so a failure shows them escaped and cut short.
 void expectModelAnswer(const std::string& bytes)
 {
-    const model::Expected want = model::rank(bytes);
-    const Outcome got = runOn(bytes);
-    EXPECT_EQ(got.out, want.out);
-    EXPECT_EQ(got.err, want.err);
-    EXPECT_EQ(got.status, want.status);
+    EXPECT_EQ(mismatchWithModel(bytes), "");
 }
 
 TEST(LargeInput, AMillionLines)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model.hpp"
 #include "support.hpp"
 
 enum class Stdout { Captured, DevFull, Closed };
@@ -97,4 +98,18 @@ inline Outcome runOn(const std::string& bytes)
     const TempDir work;
     work.write("adatok.txt", bytes);
     return runProgram(work.path(), {}, Stdout::Captured);
+}
+
+// Runs the program on bytes and compares it with the model: empty when they
+// agree, otherwise both outcomes, escaped and cut short, for the failure message.
+inline std::string mismatchWithModel(const std::string& bytes)
+{
+    const model::Expected want = model::rank(bytes);
+    const Outcome got = runOn(bytes);
+    if (got.out == want.out && got.err == want.err && got.status == want.status) {
+        return {};
+    }
+    return "expected status " + std::to_string(want.status) + ", stdout \"" + model::escaped(want.out) +
+           "\", stderr \"" + model::escaped(want.err) + "\"\ngot      status " + std::to_string(got.status) +
+           ", stdout \"" + model::escaped(got.out) + "\", stderr \"" + model::escaped(got.err) + '"';
 }
