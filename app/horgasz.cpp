@@ -1,5 +1,6 @@
 #include "app/horgasz.hpp"
 
+#include <ios>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -17,6 +18,10 @@ istream& operator>>(istream& istr, horgasz& st)
     // Only this read touches istr's state: a line without tokens is still a record.
     getline(istr, sor, '\n');
     ss.str(std::move(sor));
+    // The string extractor turns a bad_alloc into the bad bit and rethrows it
+    // only under this mask; without it a name too long for memory would read
+    // as a line without a name.
+    ss.exceptions(ios_base::badbit);
     ss >> st.Nev;
     StringStreamEnumerator<string> ssenum(ss);
     DataToVector dtv;

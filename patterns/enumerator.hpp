@@ -1,7 +1,7 @@
 #pragma once
 
 #include <concepts>
-#include <iosfwd>
+#include <istream>
 
 // What an enumerator that reads from a stream needs of its elements: it
 // default-constructs one, fills it with >> from a std::istream and hands out

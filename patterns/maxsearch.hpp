@@ -42,11 +42,11 @@ class MaxSearch : public Procedure<Item> {
 public:
     // The best value of the last run; meaningful only when found().
     // Before any acceptance it is a value-initialised Value.
-    Value opt() const { return _opt; }
-    // A copy of the best element; a default-constructed Item before any acceptance.
-    Item optElem() const { return _optelem; }
+    [[nodiscard]] Value opt() const { return _opt; }
+    // A copy of the best element; a value-initialised Item before any acceptance.
+    [[nodiscard]] Item optElem() const { return _optelem; }
     // Whether the last run accepted an element (false before any run).
-    bool found() const { return _l; }
+    [[nodiscard]] bool found() const { return _l; }
 
 protected:
     // Forgets the acceptance only: opt() and optElem() keep the last run's
@@ -79,7 +79,7 @@ protected:
     virtual bool cond(const Item& /*e*/) const { return true; }
 
     bool _l = false;
-    Item _optelem;
+    Item _optelem{};
     Value _opt{};
     Compare _better;
 };

@@ -8,8 +8,9 @@
 
 // Enumerates the Items that operator>> extracts one after another from a text
 // file. Read-ahead: first() and next() each extract once, and the enumeration
-// ends as soon as the file stream fails (end of input, malformed input or a
-// read error alike; readError() tells the last apart).
+// ends as soon as the file stream fails: at the end of the input, at input
+// that >> cannot read and at a read error alike. formatError() and
+// readError() tell the last two apart from the end.
 template <StreamItem Item>
 class SeqInFileEnumerator : public Enumerator<Item> {
 public:
@@ -37,8 +38,17 @@ public:
     Item current() const override { return _df; }
 
     // True when the stream reported a loss of integrity (its bad bit), as a
-    // failing read does; the plain end of the input never sets it.
-    bool readError() const { return _f.bad(); }
+    // failing read does with libstdc++; the plain end of the input never sets
+    // it. libc++'s file buffer reports a failed read as the end of the file,
+    // so with libc++ this stays false.
+    [[nodiscard]] bool readError() const { return _f.bad(); }
+
+    // True when the walk ended on input that >> could not read as an Item
+    // while input was still left after it; false at the plain end of the
+    // input (only whitespace left) and after a read error. A malformed item
+    // that runs into the end of the file ("3 17 -") leaves the stream as the
+    // end itself does and is not told apart.
+    [[nodiscard]] bool formatError() const { return _f.fail() && !_f.eof() && !_f.bad(); }
 
 protected:
     std::ifstream _f;

@@ -23,7 +23,7 @@ public:
     Summation& operator=(const Summation&) = delete;
 
     // A copy of the result object; later runs do not change it.
-    Range result() const { return *_result; }
+    [[nodiscard]] Range result() const { return *_result; }
 
 protected:
     // Creates and owns an empty, default-constructed Range; may throw bad_alloc.

@@ -20,38 +20,46 @@ std::uint64_t envNumber(const char* name, std::uint64_t fallback)
     return value != nullptr ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-constexpr int shards = 6;
+constexpr std::uint64_t shards = 6;
 
-// The seeds are split into shards so that CTest can compare them in parallel.
+// The seeds 1..LEGHORGASZ_FILES are dealt out to the shards in turn, so that
+// CTest compares them in parallel and every requested file is compared once.
 class Differential : public ::testing::TestWithParam<int> {};
 
 TEST_P(Differential, ProgramAgreesWithTheModelOnRandomFiles)
 {
-    const std::uint64_t perShard = envNumber("LEGHORGASZ_FILES", 3000) / shards;
-    std::uint64_t first = 1 + static_cast<std::uint64_t>(GetParam()) * perShard;
-    std::uint64_t count = perShard;
+    const auto shard = static_cast<std::uint64_t>(GetParam());
+    std::uint64_t first = 1 + shard;
+    std::uint64_t last = envNumber("LEGHORGASZ_FILES", 3000);
+    std::uint64_t step = shards;
     if (std::getenv("LEGHORGASZ_SEED") != nullptr) {
-        if (GetParam() != 0) {
+        if (shard != 0) {
             GTEST_SKIP() << "replaying one seed in shard 0";
         }
-        first = envNumber("LEGHORGASZ_SEED", 0);
-        count = 1;
+        first = last = envNumber("LEGHORGASZ_SEED", 0);
+        step = 1;
+    } else if (last == 0) {
+        FAIL() << "LEGHORGASZ_FILES asks for no file: a run that compares nothing proves nothing";
+    } else if (first > last) {
+        GTEST_SKIP() << "fewer files than shards: shard " << shard << " has none";
     }
+    int compared = 0;
     int mismatches = 0;
-    for (std::uint64_t seed = first; seed < first + count && mismatches < 3; ++seed) {
+    for (std::uint64_t seed = first; seed <= last && mismatches < 3; seed += step) {
         const std::string bytes = generator::CatchLog(seed).file();
-        const std::string mismatch = mismatchWithModel(bytes);
-        if (!mismatch.empty()) {
+        const std::string difference = mismatchWithModel(bytes);
+        ++compared;
+        if (!difference.empty()) {
             ++mismatches;
             ADD_FAILURE() << "seed " << seed << " (replay: LEGHORGASZ_SEED=" << seed << ")\n"
                           << "file: \"" << model::escaped(bytes) << "\"\n"
-                          << mismatch;
+                          << difference;
         }
     }
-    RecordProperty("files_compared", static_cast<int>(count));
+    RecordProperty("files_compared", compared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Differential, ::testing::Range(0, shards));
+INSTANTIATE_TEST_SUITE_P(Seeds, Differential, ::testing::Range(0, static_cast<int>(shards)));
 
 TEST(Model, AgreesWithTheHandWorkedRules)
 {

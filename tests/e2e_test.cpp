@@ -8,12 +8,15 @@
 
 #include <cstring>
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model.hpp"
 #include "program.hpp"
 #include "support.hpp"
 
@@ -66,6 +69,14 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
     EXPECT_EQ(got.status, row.status);
 }
 
+#ifdef _LIBCPP_VERSION
+// libc++'s file buffer reports the failed read as the end of the file: read
+// errors are detected only with libstdc++.
+const Row fileIsADirectory{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: no anglers\n", 1};
+#else
+const Row fileIsADirectory{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2};
+#endif
+
 // Failures first, then the ranking rules.
 INSTANTIATE_TEST_SUITE_P(
     Table, Program,
@@ -73,12 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
         Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
             2},
-        Row{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2},
+        fileIsADirectory, // differs with libc++, above
         Row{"EmptyFile", Input::File, "", "", "leghorgasz: adatok.txt: no anglers\n", 1},
         Row{"StdoutFull", Input::File, "A x\n", "", "leghorgasz: write error: No space left on device\n", 2,
             Stdout::DevFull},
-        Row{"StdoutClosed", Input::File, "A x\n", "", "leghorgasz: write error: Bad file descriptor\n", 2,
-            Stdout::Closed},
+        // With descriptor 1 closed, the open of adatok.txt is given descriptor 1,
+        // so the result goes to a descriptor open for reading only.
+        Row{"StdoutIsTheReadOnlyInputFile", Input::File, "A x\n", "", "leghorgasz: write error: Bad file descriptor\n",
+            2, Stdout::Closed},
 
         Row{"SecondOfThree", Input::File, "A a b\nB a b c d\nC a b c\n", "B 4\n", "", 0},
         Row{"TieGoesToTheEarlierLine", Input::File, "A x\nB x y\nC x y\n", "B 2\n", "", 0},
@@ -124,6 +137,60 @@ TEST(Program, RunningOutOfMemoryIsReported)
     EXPECT_EQ(got.out, "");
     EXPECT_EQ(got.err, "leghorgasz: out of memory\n");
     EXPECT_EQ(got.status, 2);
+}
+
+// Wherever memory runs out inside a line, the run ends in the out-of-memory
+// message: never in an answer computed from a line cut short. From 32 MiB of
+// address space up, in steps of 8 MiB, every cell is either the model's line
+// or that message, until every shape fits. (Steps of 16 MiB would step over
+// the window in which a long name once read as a line without a name.)
+TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
+{
+#ifdef LEGHORGASZ_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the caps allow";
+#endif
+    struct Shape {
+        const char* name;
+        std::string bytes;
+    };
+    const std::string big(std::size_t{24} << 20, 'q');
+    std::string many = "A x y\nB";
+    for (int i = 0; i < (128 << 10); ++i) {
+        many += " c";
+    }
+    const std::vector<Shape> shapes{{"LongCatch", "A x y\nB " + big + " c d e\n"},
+                                    {"LongName", "A x y\n" + big + " c d e f\n"},
+                                    {"ManyShortCatches", many + "\n"}};
+    std::vector<std::unique_ptr<TempDir>> dirs;
+    std::vector<model::Expected> answers;
+    for (const Shape& shape : shapes) {
+        dirs.push_back(std::make_unique<TempDir>());
+        dirs.back()->write("adatok.txt", shape.bytes);
+        answers.push_back(model::rank(shape.bytes));
+    }
+    const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
+
+    constexpr rlim_t mib = rlim_t{1} << 20;
+    for (rlim_t limit = 32; limit <= 1024; limit += 8) {
+        // The shapes of one limit run side by side.
+        std::vector<Child> children;
+        children.reserve(dirs.size());
+        for (const auto& dir : dirs) {
+            children.push_back(startProgram(dir->path(), {}, Stdout::Captured, limit * mib));
+        }
+        bool everyShapeFits = true;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Outcome got = finish(children[i]);
+            EXPECT_TRUE(got == answers[i] || got == outOfMemory)
+                << shapes[i].name << " under " << limit << " MiB: " << describe(got.out, got.err, got.status);
+            everyShapeFits = everyShapeFits && got == answers[i];
+        }
+        if (everyShapeFits) {
+            RecordProperty("every_shape_fits_at_mib", static_cast<int>(limit));
+            return;
+        }
+    }
+    ADD_FAILURE() << "some shape still runs out of memory under 1024 MiB";
 }
 
 TEST(Program, ReadsAFifoThatDeliversSlowly)

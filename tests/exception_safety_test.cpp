@@ -175,11 +175,18 @@ TEST_F(ExceptionSafety, ThrowingAssignmentLeavesTheNewValueWithTheOldElement)
     EXPECT_EQ(search.optElem().value, 1);
 }
 
-TEST_F(ExceptionSafety, MissingEnumeratorIsThrownBeforeAnyHook)
+TEST_F(ExceptionSafety, MissingEnumeratorLeavesTheLastRunsStateAlone)
 {
+    // init() would forget the acceptance; throwing before it keeps it.
+    VectorEnumerator<Fragile> en(fragiles({6}));
     Largest search;
+    search.addEnumerator(&en);
+    search.run();
+    ASSERT_TRUE(search.found());
+    search.addEnumerator(nullptr);
     EXPECT_THROW(search.run(), Procedure<Fragile>::Exceptions);
-    EXPECT_FALSE(search.found());
+    EXPECT_TRUE(search.found());
+    EXPECT_EQ(search.optElem().value, 6);
 }
 
 } // namespace

@@ -95,6 +95,21 @@ TEST(MaxSearch, NothingFoundBeforeTheFirstRun)
     EXPECT_EQ(s.opt(), 0);
 }
 
+class IntMax : public MaxSearch<int, int> {
+protected:
+    int func(const int& e) const override { return e; }
+};
+
+// A scalar Item has no constructor to give the optimum a value; an
+// indeterminate one is what valgrind.unit_tests, which runs this under
+// valgrind, would report.
+TEST(MaxSearch, ScalarOptimumIsZeroBeforeAnyAcceptance)
+{
+    IntMax s;
+    EXPECT_EQ(s.optElem(), 0);
+    EXPECT_EQ(s.opt(), 0);
+}
+
 TEST(MaxSearch, RejectedElementIsValuedButNeverAccepted)
 {
     VectorEnumerator<Tagged> en(tagged({1, 9, 4}));

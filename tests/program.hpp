@@ -1,17 +1,22 @@
 #pragma once
 
-// Runs the built leghorgasz (LEGHORGASZ_EXE) as a child process and captures
-// what it writes and how it ends.
+// Runs leghorgasz as a child process and captures what it writes and how it
+// ends. The program is the one this build made (LEGHORGASZ_EXE), or the one
+// the environment variable LEGHORGASZ_PROGRAM names, so that the same tests
+// can check another build of it, such as the shipped Release binary.
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,21 +32,51 @@ struct Outcome {
     int status = -1; // exit status, or 128 + signal number
 };
 
+// The program under test.
+inline std::string programPath()
+{
+    const char* chosen = std::getenv("LEGHORGASZ_PROGRAM");
+    return chosen != nullptr && *chosen != '\0' ? chosen : LEGHORGASZ_EXE;
+}
+
 inline std::string slurp(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        bytes << in.rdbuf();
+    }
+    return std::move(bytes).str();
 }
 
-// Runs the program with args in workdir; addressSpace, when non-zero, caps the
-// child's virtual memory so that running out of it can be provoked.
-inline Outcome runProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
+// A started run of the program: where its output goes and whom to wait for.
+class Child {
+public:
+    Child() = default;
+    Child(Child&&) = default;
+    Child& operator=(Child&&) = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() = default;
+
+    std::unique_ptr<TempDir> capture = std::make_unique<TempDir>();
+    pid_t pid = -1;
+    std::string program;
+
+    std::string outFile() const { return (capture->path() / "stdout").string(); }
+    std::string errFile() const { return (capture->path() / "stderr").string(); }
+};
+
+// Starts the program with args in workdir; addressSpace, when non-zero, caps
+// the child's virtual memory so that running out of it can be provoked.
+inline Child startProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
                           rlim_t addressSpace = 0)
 {
-    const TempDir capture;
-    const std::string outFile = (capture.path() / "stdout").string();
-    const std::string errFile = (capture.path() / "stderr").string();
-    std::vector<std::string> argStrings{LEGHORGASZ_EXE};
+    Child child;
+    child.program = programPath();
+    const std::string outFile = child.outFile();
+    const std::string errFile = child.errFile();
+    std::vector<std::string> argStrings{child.program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(argStrings.size() + 1);
@@ -50,8 +85,8 @@ inline Outcome runProgram(const std::filesystem::path& workdir, const std::vecto
     }
     argv.push_back(nullptr);
 
-    const pid_t pid = fork();
-    if (pid == 0) {
+    child.pid = fork();
+    if (child.pid == 0) {
         if (chdir(workdir.c_str()) != 0) {
             _exit(125);
         }
@@ -79,17 +114,28 @@ inline Outcome runProgram(const std::filesystem::path& workdir, const std::vecto
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
 
+// Waits for a started run and collects what it wrote and how it ended.
+inline Outcome finish(const Child& child)
+{
     Outcome result;
     int wstatus = 0;
-    if (pid < 0 || waitpid(pid, &wstatus, 0) != pid) {
-        ADD_FAILURE() << "could not run " << LEGHORGASZ_EXE;
+    if (child.pid < 0 || waitpid(child.pid, &wstatus, 0) != child.pid) {
+        ADD_FAILURE() << "could not run " << child.program;
         return result;
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    result.out = slurp(outFile);
-    result.err = slurp(errFile);
+    result.out = slurp(child.outFile());
+    result.err = slurp(child.errFile());
     return result;
+}
+
+inline Outcome runProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
+                          rlim_t addressSpace = 0)
+{
+    return finish(startProgram(workdir, args, mode, addressSpace));
 }
 
 // Runs the program in a fresh directory whose adatok.txt holds exactly bytes.
@@ -100,16 +146,31 @@ inline Outcome runOn(const std::string& bytes)
     return runProgram(work.path(), {}, Stdout::Captured);
 }
 
-// Runs the program on bytes and compares it with the model: empty when they
-// agree, otherwise both outcomes, escaped and cut short, for the failure message.
-inline std::string mismatchWithModel(const std::string& bytes)
+// An outcome as one line for a failure message: escaped and cut short, since
+// an output can be megabytes long.
+inline std::string describe(const std::string& out, const std::string& err, int status)
 {
-    const model::Expected want = model::rank(bytes);
-    const Outcome got = runOn(bytes);
-    if (got.out == want.out && got.err == want.err && got.status == want.status) {
+    return "status " + std::to_string(status) + ", stdout \"" + model::escaped(out) + "\", stderr \"" +
+           model::escaped(err) + '"';
+}
+
+inline bool operator==(const Outcome& got, const model::Expected& want)
+{
+    return got.out == want.out && got.err == want.err && got.status == want.status;
+}
+
+// Empty when got is what the model expects, otherwise both outcomes.
+inline std::string mismatch(const Outcome& got, const model::Expected& want)
+{
+    if (got == want) {
         return {};
     }
-    return "expected status " + std::to_string(want.status) + ", stdout \"" + model::escaped(want.out) +
-           "\", stderr \"" + model::escaped(want.err) + "\"\ngot      status " + std::to_string(got.status) +
-           ", stdout \"" + model::escaped(got.out) + "\", stderr \"" + model::escaped(got.err) + '"';
+    return "expected " + describe(want.out, want.err, want.status) + "\ngot      " +
+           describe(got.out, got.err, got.status);
+}
+
+// Runs the program on bytes and compares it with the model.
+inline std::string mismatchWithModel(const std::string& bytes)
+{
+    return mismatch(runOn(bytes), model::rank(bytes));
 }

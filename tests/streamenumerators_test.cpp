@@ -1,3 +1,5 @@
+#include <ios>
+#include <istream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,14 +43,6 @@ TEST(SeqInFileEnumerator, EnumeratesTokensAndEndsWithoutReadError)
     EXPECT_FALSE(en.readError());
 }
 
-TEST(SeqInFileEnumerator, MalformedInputEndsTheEnumerationQuietly)
-{
-    TempDir dir;
-    SeqInFileEnumerator<int> en(dir.write("n.txt", "3 -5 x 7\n").string());
-    EXPECT_EQ(drain(en), (std::vector<int>{3, -5}));
-    EXPECT_FALSE(en.readError());
-}
-
 TEST(SeqInFileEnumerator, CurrentDoesNotAdvanceAndFirstDoesNotRewind)
 {
     TempDir dir;
@@ -80,8 +74,59 @@ TEST(SeqInFileEnumerator, ReadingADirectoryIsAReadErrorNotAnEnd)
     SeqInFileEnumerator<std::string> en(dir.path().string());
     en.first();
     EXPECT_TRUE(en.end());
+    EXPECT_FALSE(en.formatError());
+#ifdef _LIBCPP_VERSION
+    // libc++'s file buffer reports the failed read as the end of the file.
+    EXPECT_FALSE(en.readError());
+#else
     EXPECT_TRUE(en.readError());
+#endif
 }
+
+// How an enumeration of ints ends: at the end of the input, or on input that
+// >> cannot read with more input after it. A malformed item running into the
+// end of the input looks like the end itself to a standard stream.
+struct EndCase {
+    const char* name;
+    std::string input;
+    std::vector<int> items;
+    bool formatError;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HowTheWalkEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(HowTheWalkEnds, InTheFile)
+{
+    TempDir dir;
+    SeqInFileEnumerator<int> en(dir.write("n.txt", GetParam().input).string());
+    EXPECT_EQ(drain(en), GetParam().items);
+    EXPECT_EQ(en.formatError(), GetParam().formatError);
+    EXPECT_FALSE(en.readError());
+}
+
+TEST_P(HowTheWalkEnds, InTheStringStream)
+{
+    std::stringstream source(GetParam().input);
+    StringStreamEnumerator<int> en(source);
+    EXPECT_EQ(drain(en), GetParam().items);
+    EXPECT_EQ(en.formatError(), GetParam().formatError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HowTheWalkEnds,
+                         ::testing::Values(EndCase{"MalformedInTheMiddle", "1 2 x -5", {1, 2}, true},
+                                           EndCase{"MalformedFirst", "x", {}, true},
+                                           EndCase{"MalformedBeforeTrailingBlanks", "4 y\n", {4}, true},
+                                           EndCase{"Empty", "", {}, false},
+                                           EndCase{"OnlyWhitespace", " \n\t ", {}, false},
+                                           EndCase{"EndsAfterAnItem", "3 17", {3, 17}, false},
+                                           EndCase{"EndsAfterWhitespace", "3 17 \n\n", {3, 17}, false},
+                                           EndCase{"MalformedRunningIntoTheEnd", "3 17 -", {3, 17}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TokenCase {
     const char* name;
@@ -142,6 +187,22 @@ TEST(StringStreamEnumerator, ExhaustedSourceIsAtItsEndFromTheStart)
     EXPECT_TRUE(en.end());
     en.first();
     EXPECT_TRUE(en.end());
+}
+
+// An Item whose >> reports a loss of integrity itself.
+struct Broken {
+    friend std::istream& operator>>(std::istream& in, Broken& /*b*/)
+    {
+        in.setstate(std::ios_base::badbit);
+        return in;
+    }
+};
+
+TEST(StringStreamEnumerator, BadBitFromAnItemsExtractorIsThrownNotTakenForTheEnd)
+{
+    std::stringstream source("anything");
+    StringStreamEnumerator<Broken> en(source);
+    EXPECT_THROW(en.first(), std::ios_base::failure);
 }
 
 TEST(StringStreamEnumerator, CharItemsIncludeBlanksAndLineBreaks)

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,8 +21,6 @@ public:
     int skip = -1;
     bool resetInInit = true;
     std::vector<int> added;
-
-    bool owns() const { return _inref; }
 
 protected:
     void init() override
@@ -73,22 +73,9 @@ TEST(Summation, EmptyEnumerationLeavesWhatInitMade)
     EXPECT_TRUE(c.result().empty());
 }
 
-TEST(Summation, ResultIsAnIndependentCopy)
-{
-    VectorEnumerator<std::string> en({"x"});
-    auto c = std::make_unique<Collect>();
-    c->addEnumerator(&en);
-    c->run();
-    std::vector<std::string> first = c->result();
-    const std::vector<std::string> second = c->result();
-    first.emplace_back("changed");
-    EXPECT_EQ(c->result(), (std::vector<std::string>{"x"}));
-
-    // Neither a further run nor the destruction of the summation touches a copy.
-    c->run();
-    c.reset();
-    EXPECT_EQ(second, (std::vector<std::string>{"x"}));
-}
+// result() returns the Range by value: a caller never holds a reference into
+// the summation's own object, so a copy survives later runs and the summation.
+static_assert(std::is_same_v<decltype(std::declval<const Collect&>().result()), std::vector<std::string>>);
 
 TEST(Summation, InitDecidesWhetherRunsAccumulate)
 {
@@ -110,7 +97,6 @@ TEST(Summation, CallerSuppliedResultStaysTheCallers)
     {
         VectorEnumerator<int> en({1, 2});
         IntSum s(total.get());
-        EXPECT_FALSE(s.owns());
         s.resetInInit = false;
         s.addEnumerator(&en);
         s.run();
@@ -119,12 +105,6 @@ TEST(Summation, CallerSuppliedResultStaysTheCallers)
     // Still ours after the summation died: a double free would be caught by
     // the allocator or the sanitizers when total is freed here.
     EXPECT_EQ(*total, 103);
-}
-
-TEST(Summation, DefaultConstructedOwnsItsResult)
-{
-    IntSum s;
-    EXPECT_TRUE(s.owns());
 }
 
 } // namespace

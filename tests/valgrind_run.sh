@@ -7,6 +7,7 @@
 #   STATUS the expected exit status; STDOUT the expected output line, if any
 set -u
 exe=$1 input=$2 want_status=$3 want_out=${4-}
+supp=$(cd "$(dirname "$0")" && pwd)/valgrind.supp
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 case $input in
@@ -17,6 +18,7 @@ case $input in
 esac
 cd "$work" || exit 1
 valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=all \
+    --suppressions="$supp" \
     --log-file="$work/valgrind.log" "$exe" > "$work/out"
 status=$?
 fail=0

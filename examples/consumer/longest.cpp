@@ -35,6 +35,12 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
             std::cerr << "longest: " << path << ": " << std::strerror(errno) << '\n';
             return 2;
         }
+        // A word is any run of non-blanks, so >> never rejects one; a program
+        // whose items can be malformed must check this to trust its result.
+        if (words.formatError()) {
+            std::cerr << "longest: " << path << ": not a word list\n";
+            return 2;
+        }
         if (!search.found()) {
             std::cerr << "longest: " << path << ": no words\n";
             return 1;

@@ -1,0 +1,6 @@
+// The header alone compiles, with every member instantiated.
+#include "patterns/stringstreamenumerator.hpp"
+
+template class StringStreamEnumerator<int>;
+template class StringStreamEnumerator<char>;
+template class StringStreamEnumerator<std::string>;
