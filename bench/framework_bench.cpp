@@ -1,5 +1,6 @@
-// Costs of the line reader, of the framework's own loop against the standard
-// algorithms, and of the whole search over a file. Every figure is per line
+// Costs of the line reader, of the framework's patterns against the standard
+// algorithms that do the same (max_element, accumulate, count_if, find_if),
+// and of the whole search over a file. Every figure is per line
 // or per element (the "per_line" / "per_element" counters).
 
 #include <unistd.h>
@@ -18,12 +19,17 @@
 
 #include "app/horgasz.hpp"
 #include "app/leghorgasz.hpp"
+#include "patterns/counting.hpp"
 #include "patterns/enumerator.hpp"
+#include "patterns/linearsearch.hpp"
 #include "patterns/maxsearch.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 #include "patterns/summation.hpp"
 
 namespace {
+
+// A value no generated int takes.
+constexpr int absent = 2000000;
 
 // Reports seconds per item for items handled in each iteration.
 benchmark::Counter perItem(std::size_t items)
@@ -91,10 +97,28 @@ protected:
     void add(const int& e) override { *_result += e; }
 };
 
+class IntCount : public Counting<int> {
+public:
+    long long answer() const { return static_cast<long long>(result()); }
+
+protected:
+    bool cond(const int& e) const override { return e % 2 == 0; }
+};
+
+// Looks for a value the random ints never take, so every search walks to the end.
+class IntFind : public LinearSearch<int> {
+public:
+    long long answer() const { return found() ? elem() : 0; }
+
+protected:
+    bool cond(const int& e) const override { return e == absent; }
+};
+
 std::vector<int> randomInts(std::size_t n)
 {
     std::mt19937 rng(42);
     std::uniform_int_distribution<int> value(-1000000, 1000000);
+    static_assert(absent > 1000000);
     std::vector<int> v(n);
     for (int& x : v) {
         x = value(rng);
@@ -141,12 +165,36 @@ void StdAccumulate(benchmark::State& state)
     state.counters["per_element"] = perItem(v.size());
 }
 
+void StdCountIf(benchmark::State& state)
+{
+    const std::vector<int> v = randomInts(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::ranges::count_if(v, [](int e) { return e % 2 == 0; }));
+    }
+    state.counters["per_element"] = perItem(v.size());
+}
+
+void StdFindIf(benchmark::State& state)
+{
+    const std::vector<int> v = randomInts(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::ranges::find_if(v, [](int e) { return e == absent; }));
+    }
+    state.counters["per_element"] = perItem(v.size());
+}
+
 BENCHMARK_TEMPLATE(PatternOverInts, IntMax, false)->Arg(1000)->Arg(1000000);
 BENCHMARK_TEMPLATE(PatternOverInts, IntMax, true)->Arg(1000)->Arg(1000000);
 BENCHMARK(StdMaxElement)->Arg(1000)->Arg(1000000);
 BENCHMARK_TEMPLATE(PatternOverInts, IntSum, false)->Arg(1000)->Arg(1000000);
 BENCHMARK_TEMPLATE(PatternOverInts, IntSum, true)->Arg(1000)->Arg(1000000);
 BENCHMARK(StdAccumulate)->Arg(1000)->Arg(1000000);
+BENCHMARK_TEMPLATE(PatternOverInts, IntCount, false)->Arg(1000)->Arg(1000000);
+BENCHMARK_TEMPLATE(PatternOverInts, IntCount, true)->Arg(1000)->Arg(1000000);
+BENCHMARK(StdCountIf)->Arg(1000)->Arg(1000000);
+BENCHMARK_TEMPLATE(PatternOverInts, IntFind, false)->Arg(1000)->Arg(1000000);
+BENCHMARK_TEMPLATE(PatternOverInts, IntFind, true)->Arg(1000)->Arg(1000000);
+BENCHMARK(StdFindIf)->Arg(1000)->Arg(1000000);
 
 // Writes a catch log of n lines with 0..19 catches each; returns its path.
 std::string catchLogFile(std::size_t n)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "patterns/linearsearch.hpp"
 #include "patterns/maxsearch.hpp"
 #include "patterns/summation.hpp"
 #include "support.hpp"
@@ -85,6 +86,11 @@ protected:
         }
         return e.value;
     }
+};
+
+class FirstNegative : public LinearSearch<Fragile> {
+protected:
+    bool cond(const Fragile& e) const override { return e.value < 0; }
 };
 
 // Throws Boom from the next() call numbered failAt (counting from zero).
@@ -173,6 +179,25 @@ TEST_F(ExceptionSafety, ThrowingAssignmentLeavesTheNewValueWithTheOldElement)
     EXPECT_TRUE(search.found());
     EXPECT_EQ(search.opt(), 5);
     EXPECT_EQ(search.optElem().value, 1);
+}
+
+TEST_F(ExceptionSafety, ThrowingCopyOfTheMatchLeavesTheSearchWithoutOne)
+{
+    // Copies: 0 and 1 for the first element, 2 the second's for the loop
+    // condition, 3 its assignment as the match.
+    VectorEnumerator<Fragile> en(fragiles({1, -5}));
+    FirstNegative search;
+    search.addEnumerator(&en);
+    const int before = Fragile::live;
+    Fragile::arm(3);
+    EXPECT_THROW(search.run(), Boom);
+    Fragile::disarm();
+    EXPECT_EQ(Fragile::live, before);
+    EXPECT_FALSE(search.found());
+
+    search.run();
+    ASSERT_TRUE(search.found());
+    EXPECT_EQ(search.elem().value, -5);
 }
 
 TEST_F(ExceptionSafety, MissingEnumeratorLeavesTheLastRunsStateAlone)

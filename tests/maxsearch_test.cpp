@@ -1,5 +1,6 @@
 #include "patterns/maxsearch.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,6 @@
 #include "support.hpp"
 
 namespace {
-
-// An element that remembers its position, so a test can tell equal values apart.
-struct Tagged {
-    int value = 0;
-    int id = -1;
-};
 
 template <typename Compare = Greater<int>>
 class TaggedSearch : public MaxSearch<Tagged, int, Compare> {
@@ -29,16 +24,6 @@ protected:
     }
     bool cond(const Tagged& e) const override { return e.id != rejectId; }
 };
-
-std::vector<Tagged> tagged(const std::vector<int>& values)
-{
-    std::vector<Tagged> out;
-    out.reserve(values.size());
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-        out.push_back({values[i], i});
-    }
-    return out;
-}
 
 struct SearchCase {
     std::vector<int> values;
@@ -167,6 +152,17 @@ TEST(MaxSearch, ComparatorChoosesTheDirection)
 {
     VectorEnumerator<Tagged> en(tagged({4, 1, 6, 1}));
     TaggedSearch<Less> s;
+    s.addEnumerator(&en);
+    s.run();
+    EXPECT_EQ(s.opt(), 1);
+    EXPECT_EQ(s.optElem().id, 1);
+}
+
+// The first minimum needs no comparator of our own: std::less is strict too.
+TEST(MaxSearch, StdLessFindsTheFirstMinimum)
+{
+    VectorEnumerator<Tagged> en(tagged({4, 1, 6, 1, 3}));
+    TaggedSearch<std::less<int>> s;
     s.addEnumerator(&en);
     s.run();
     EXPECT_EQ(s.opt(), 1);

@@ -68,7 +68,7 @@ TEST(SeqInFileEnumerator, SignedCharItemsStillSkipWhitespace)
     EXPECT_EQ(drain(en), (std::vector<signed char>{'a', 'b'}));
 }
 
-TEST(SeqInFileEnumerator, ReadingADirectoryIsAReadErrorNotAnEnd)
+TEST(SeqInFileEnumerator, ReadingADirectoryIsAReadErrorWithLibstdcxx)
 {
     TempDir dir;
     SeqInFileEnumerator<std::string> en(dir.path().string());

@@ -20,6 +20,23 @@ inline std::ptrdiff_t countCalls(const CallLog& log, const std::string& name)
     return std::count(log.begin(), log.end(), name);
 }
 
+// An element that remembers its position, so a test can tell equal values apart.
+struct Tagged {
+    int value = 0;
+    int id = -1;
+};
+
+// The values, each tagged with its position.
+inline std::vector<Tagged> tagged(const std::vector<int>& values)
+{
+    std::vector<Tagged> out;
+    out.reserve(values.size());
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        out.push_back({values[i], i});
+    }
+    return out;
+}
+
 // Walks a copy of a vector, logging every interface call when given a log.
 // current() past the end throws std::out_of_range, so a walk that reads an
 // exhausted enumerator fails loudly instead of reading garbage.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <concepts>
+#include <ranges>
+#include <type_traits>
+#include <utility>
+
+#include "enumerator.hpp"
+
+// What RangeEnumerator needs of its range: it walks it more than once from
+// the beginning (a forward range), hands out copies of its elements, and,
+// when it is to hold the range, can move it in. Range is a reference type when
+// the enumerator refers to a range the caller keeps.
+// (clang-format 14 mangles requires-expressions.)
+// clang-format off
+template <typename Range>
+concept EnumerableRange =
+    std::ranges::forward_range<Range> &&
+    std::copy_constructible<std::ranges::range_value_t<Range>> &&
+    std::convertible_to<std::ranges::range_reference_t<Range>, std::ranges::range_value_t<Range>> &&
+    (std::is_lvalue_reference_v<Range> || std::move_constructible<Range>);
+// clang-format on
+
+// Enumerates the elements of a forward range: containers, arrays, string
+// views and standard views. Over an lvalue (RangeEnumerator e(v)) it refers
+// to the range, which must outlive it and not change size while it is
+// walked; over an rvalue (a temporary container, a view) it holds the range,
+// moved in. Class template argument deduction picks the form. first() starts
+// over from the beginning on every call; current() returns a copy.
+// It is neither copied nor moved: its position may point into the range it
+// holds.
+template <EnumerableRange Range>
+class RangeEnumerator : public Enumerator<std::ranges::range_value_t<Range>> {
+public:
+    using Item = std::ranges::range_value_t<Range>;
+
+    // Refers to r when Range is an lvalue reference, otherwise holds it.
+    explicit RangeEnumerator(Range&& r)
+        : _range(std::forward<Range>(r)),
+          _it(std::ranges::begin(_range)),
+          _end(std::ranges::end(_range))
+    {
+    }
+
+    RangeEnumerator(const RangeEnumerator&) = delete;
+    RangeEnumerator& operator=(const RangeEnumerator&) = delete;
+
+    void first() override
+    {
+        _it = std::ranges::begin(_range);
+        _end = std::ranges::end(_range);
+    }
+    void next() override { ++_it; }
+    bool end() const override { return _it == _end; }
+    Item current() const override { return *_it; }
+
+protected:
+    using Stored = std::remove_reference_t<Range>;
+
+    Range _range;
+    std::ranges::iterator_t<Stored&> _it;
+    std::ranges::sentinel_t<Stored&> _end;
+};
+
+// RangeEnumerator e(v) refers to v; RangeEnumerator e(std::vector{1, 2})
+// holds the vector.
+template <typename Range>
+RangeEnumerator(Range&&) -> RangeEnumerator<Range>;

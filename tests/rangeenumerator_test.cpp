@@ -1,0 +1,114 @@
+#include "patterns/rangeenumerator.hpp"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support.hpp"
+
+#if LEGHORGASZ_HAVE_STD_VIEWS
+#include <ranges>
+#endif
+
+namespace {
+
+using Ints = std::vector<int>;
+
+// The forms class template argument deduction picks: a reference over an
+// lvalue, the range itself over an rvalue.
+static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<Ints&>())), RangeEnumerator<Ints&>>);
+static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<const Ints&>())), RangeEnumerator<const Ints&>>);
+static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<Ints>())), RangeEnumerator<Ints>>);
+static_assert(std::is_base_of_v<Enumerator<int>, RangeEnumerator<Ints&>>);
+static_assert(std::is_base_of_v<Enumerator<char>, RangeEnumerator<std::string_view>>);
+// Its position may point into the range it holds.
+static_assert(!std::is_copy_constructible_v<RangeEnumerator<Ints>>);
+static_assert(!std::is_move_constructible_v<RangeEnumerator<Ints>>);
+
+class RangeEnumeratorSizes : public ::testing::TestWithParam<Ints> {};
+
+TEST_P(RangeEnumeratorSizes, EnumeratesEveryElementInOrderAndRestartsOnFirst)
+{
+    const Ints v = GetParam();
+    RangeEnumerator e(v);
+    EXPECT_EQ(drain(e), v);
+    EXPECT_EQ(drain(e), v);
+}
+
+INSTANTIATE_TEST_SUITE_P(ZeroToN, RangeEnumeratorSizes,
+                         ::testing::Values(Ints{}, Ints{7}, Ints{7, -1}, Ints{3, 3, 3}, Ints{5, 0, -2, 9, 9, 1, 4}));
+
+TEST(RangeEnumerator, FirstStartsOverInTheMiddleOfAWalk)
+{
+    const Ints v{1, 2, 3};
+    RangeEnumerator e(v);
+    e.first();
+    e.next();
+    EXPECT_EQ(e.current(), 2);
+    e.first();
+    EXPECT_EQ(e.current(), 1);
+}
+
+TEST(RangeEnumerator, RefersToAnLvalueContainerWithoutCopyingIt)
+{
+    Ints v{1, 2, 3};
+    RangeEnumerator e(v);
+    v[1] = 20;
+    v.push_back(4);
+    EXPECT_EQ(drain(e), (Ints{1, 20, 3, 4}));
+}
+
+TEST(RangeEnumerator, CurrentIsACopy)
+{
+    std::vector<std::string> v{"a"};
+    RangeEnumerator e(v);
+    e.first();
+    std::string got = e.current();
+    got += "changed";
+    EXPECT_EQ(v.front(), "a");
+    EXPECT_EQ(e.current(), "a");
+}
+
+// A reference into a destroyed temporary would be a use after free, which the
+// sanitizer build reports.
+TEST(RangeEnumerator, HoldsATemporaryContainer)
+{
+    RangeEnumerator e(std::vector<std::string>{"long enough to live on the heap", "b"});
+    EXPECT_EQ(drain(e), (std::vector<std::string>{"long enough to live on the heap", "b"}));
+}
+
+TEST(RangeEnumerator, WalksArraysStringViewsAndSpans)
+{
+    int array[] = {4, 5, 6};
+    RangeEnumerator overArray(array);
+    EXPECT_EQ(drain(overArray), (Ints{4, 5, 6}));
+
+    RangeEnumerator overChars(std::string_view("ab c"));
+    EXPECT_EQ(drain(overChars), (std::vector<char>{'a', 'b', ' ', 'c'}));
+
+    std::array<int, 2> storage{8, 9};
+    RangeEnumerator overSpan{std::span<int>(storage)};
+    EXPECT_EQ(drain(overSpan), (Ints{8, 9}));
+}
+
+#if LEGHORGASZ_HAVE_STD_VIEWS
+TEST(RangeEnumerator, HoldsAStandardView)
+{
+    RangeEnumerator oneToAHundred(std::views::iota(1, 101));
+    const Ints got = drain(oneToAHundred);
+    ASSERT_EQ(got.size(), 100U);
+    EXPECT_EQ(got.front(), 1);
+    EXPECT_EQ(got.back(), 100);
+
+    const Ints v{1, 2, 3, 4, 5, 6};
+    RangeEnumerator evens(v | std::views::filter([](int x) { return x % 2 == 0; }));
+    EXPECT_EQ(drain(evens), (Ints{2, 4, 6}));
+}
+#endif
+
+} // namespace
