@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // leghorgasz: prints the first angler of ./adatok.txt with the most catches.
 // Exit status: 0 printed, 1 no angler in the file, 2 the file could not be
 // read, the result could not be written, or memory ran out.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
 # Whole-program comparison: the Release leghorgasz against a plain -O2 build of
 # the same sources and against the awk and Python one-liners a user would
 # write for the same ranking rule, on seeded catch logs of 1, 10 and 100 MB.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // Costs of the line reader, of the framework's patterns against the standard
 // algorithms that do the same (max_element, accumulate, count_if, find_if),
 // and of the whole search over a file. Every figure is per line

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
 """Writes a seeded, realistic catch log of about SIZE megabytes to standard output.
 
 usage: gen_catchlog.py SIZE_MB [SEED]

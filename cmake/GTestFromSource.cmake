@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
 # GoogleTest built from source for a standard library other than the one
 # Debian's prebuilt GoogleTest was built against (libc++): Debian's googletest
 # package ships the sources. With LEGHORGASZ_GTEST_PREFIX set, the first

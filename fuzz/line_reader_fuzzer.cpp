@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The line reader against the reference model: every record that >> reads
 // from a string stream holding the input must be the model's record for that
 // line, name carry-over of blank lines included, and there must be as many.

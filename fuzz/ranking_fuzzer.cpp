@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The whole search, as the program runs it over adatok.txt, against the
 // reference model: the same winner line, or nothing found exactly when the
 // model finds no angler.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // Running out of memory inside the stream enumerators. The standard stream
 // operations catch std::bad_alloc and turn it into a failed stream, which an
 // enumerator would take for the end of its input; these tests make every large

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // Runs the real program on seeded random catch logs and compares it, byte for
 // byte, with the reference model. LEGHORGASZ_SEED=n replays one file alone;
 // LEGHORGASZ_FILES=n sets how many files are compared.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // Runs the built program in a temporary working directory and checks its
 // standard output byte for byte, its standard error and its exit status.
 

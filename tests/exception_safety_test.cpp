@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // What a throwing element copy, enumerator or hook leaves behind: the
 // exception leaves run() unchanged, every temporary element is destroyed, and
 // the pattern keeps the state its hooks had reached. Leaks show up under the

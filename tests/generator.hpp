@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Seeded random catch logs built to break line and token parsers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // Whole runs on large inputs (label "slow"); each must print the model's answer.
 
 #include <cstddef>

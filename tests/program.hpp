@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Runs leghorgasz as a child process and captures what it writes and how it

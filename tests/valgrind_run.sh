@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
 # Runs leghorgasz under valgrind in a fresh directory and checks that valgrind
 # found no error and no leak, and that the program printed what it should.
 # usage: valgrind_run.sh EXE INPUT STATUS STDOUT

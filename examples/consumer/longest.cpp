@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // longest: prints the first longest word of a file and its length.
 // usage: longest FILE
 // Exit status: 0 printed, 1 the file holds no word, 2 it could not be read.

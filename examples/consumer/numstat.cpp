@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // numstat: reads a file of whitespace-separated integers and prints how many
 // there are, how many are even, the first negative one and the smallest.
 // usage: numstat FILE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // A linear search over elements it cannot copy the match of.
 #include <memory>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // A maximum search over elements it cannot copy into its optimum.
 #include <memory>
 

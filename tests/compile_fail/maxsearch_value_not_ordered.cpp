@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // A maximum search with the default comparator over values without >.
 #include "patterns/maxsearch.hpp"
 

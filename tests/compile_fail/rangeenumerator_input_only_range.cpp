@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // A range enumerator over a range that can be walked only once. (Named
 // explicitly: when the type is deduced, Clang does not name the concept.)
 #include <cstddef>

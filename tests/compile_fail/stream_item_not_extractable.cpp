@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // A stream enumerator over a type that >> cannot fill.
 #include "patterns/seqinfileenumerator.hpp"
 

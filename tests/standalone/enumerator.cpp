@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The header alone: it compiles, and its concept gives the right answer with
 // nothing else included (a concept's answer is fixed for the whole
 // translation unit the first time it is asked).

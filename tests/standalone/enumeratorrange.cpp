@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The header alone: it compiles, and what it defines is a borrowed input view.
 #include "patterns/enumeratorrange.hpp"
 

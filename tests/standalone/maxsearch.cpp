@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The header alone: it compiles, and its concepts give the right answers with
 // nothing else included.
 #include "patterns/maxsearch.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The header alone compiles, and a pattern can be derived from it.
 #include "patterns/procedure.hpp"
 

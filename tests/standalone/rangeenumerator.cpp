@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
 // The header alone: it compiles, and its concept gives the right answers with
 // nothing else included.
 #include "patterns/rangeenumerator.hpp"
