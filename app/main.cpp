@@ -77,8 +77,13 @@ int main() // NOLINT(bugprone-exception-escape)
         }
         return 0;
     } catch (SeqInFileEnumerator<horgasz>::Exceptions) {
-        // Unwinding a failed construction frees nothing, so errno is the open's.
-        return report(inputFile, reasonOf(errno, "cannot open"), 2);
+        // Unwinding a failed construction frees nothing, so errno is the
+        // open's; ENOMEM there is memory running out, not the file.
+        const int err = errno;
+        if (err == ENOMEM) {
+            return reportOutOfMemory();
+        }
+        return report(inputFile, reasonOf(err, "cannot open"), 2);
     } catch (const bad_alloc&) {
         return reportOutOfMemory();
     }

@@ -48,9 +48,10 @@ public:
 
     // True when the walk ended on input that >> could not read as an Item
     // while input was still left after it; false at the plain end of the
-    // input (only whitespace left) and after a read error. A malformed item
-    // that runs into the end of the file ("3 17 -") leaves the stream as the
-    // end itself does and is not told apart.
+    // input (only whitespace left) and after a read error. A malformed or
+    // out-of-range item that runs into the end of the file ("3 17 -", or
+    // "3 99999999999" without a line feed) leaves the stream as the end
+    // itself does and is not told apart.
     [[nodiscard]] bool formatError() const { return _f.fail() && !_f.eof() && !_f.bad(); }
 
 protected:

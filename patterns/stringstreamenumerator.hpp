@@ -60,9 +60,9 @@ public:
 
     // True when the walk ended on input that >> could not read as an Item
     // while input was still left after it; false at the plain end of the
-    // input, where only whitespace was left. A malformed item that runs into
-    // the end of the input ("3 17 -") leaves the stream as the end itself does
-    // and is not told apart.
+    // input, where only whitespace was left. A malformed or out-of-range item
+    // that runs into the end of the input ("3 17 -", "3 99999999999") leaves
+    // the stream as the end itself does and is not told apart.
     [[nodiscard]] bool formatError() const { return _ss.fail() && !_ss.eof() && !_ss.bad(); }
 
 protected:

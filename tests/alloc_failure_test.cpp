@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The leghorgasz authors
 // SPDX-License-Identifier: MIT
 
-// Running out of memory inside the stream enumerators. The standard stream
-// operations catch std::bad_alloc and turn it into a failed stream, which an
-// enumerator would take for the end of its input; these tests make every large
-// allocation fail and check that the bad_alloc comes through instead.
+// Running out of memory inside the stream enumerators and the line reader.
+// The standard stream operations catch std::bad_alloc and turn it into a
+// failed stream, which would read as the end of the input; these tests make
+// large allocations fail and check that the exception comes through instead.
 //
 // This executable replaces the global allocation functions, so it is kept
 // apart from the other tests.
@@ -18,30 +18,48 @@
 
 #include <gtest/gtest.h>
 
+#include "app/horgasz.hpp"
 #include "patterns/stringstreamenumerator.hpp"
 #include "support.hpp"
 
 namespace {
 
-// 0: no allocation fails; otherwise every one of at least this many bytes.
-std::size_t failFrom = 0;
+// What the replacement allocator throws: a bad_alloc of its own type, so that
+// a test can tell the original exception from a new one made on the way.
+struct Exhausted : std::bad_alloc {};
 
-// Makes every allocation of at least bytes fail while it lives.
+constexpr std::size_t limit = std::size_t{1} << 20;
+
+// While armed, allocations of at least `limit` bytes are counted, and the one
+// numbered failAt (from 1) fails, or every one when failAt is 0.
+bool armed = false;
+int failAt = 0;
+int largeAllocations = 0;
+bool failed = false;
+
+// Arms the allocator while it lives.
 class LargeAllocationsFail {
 public:
-    explicit LargeAllocationsFail(std::size_t bytes) { failFrom = bytes; }
-    ~LargeAllocationsFail() { failFrom = 0; }
+    // Every large allocation fails.
+    LargeAllocationsFail() : LargeAllocationsFail(0) {}
+    // Only the large allocation numbered n fails.
+    explicit LargeAllocationsFail(int n)
+    {
+        failAt = n;
+        largeAllocations = 0;
+        failed = false;
+        armed = true;
+    }
+    ~LargeAllocationsFail() { armed = false; }
     LargeAllocationsFail(const LargeAllocationsFail&) = delete;
     LargeAllocationsFail& operator=(const LargeAllocationsFail&) = delete;
 };
 
-constexpr std::size_t limit = std::size_t{1} << 20;
-
 // Larger than the limit, so that holding it takes an allocation that fails.
-std::string largeToken()
+std::string large(char c)
 {
     // Braces would pick the initializer-list constructor: two chars.
-    return std::string(2 * limit, 't'); // NOLINT(modernize-return-braced-init-list)
+    return std::string(2 * limit, c); // NOLINT(modernize-return-braced-init-list)
 }
 
 } // namespace
@@ -49,8 +67,12 @@ std::string largeToken()
 // NOLINTBEGIN(cppcoreguidelines-no-malloc,hicpp-no-malloc)
 void* operator new(std::size_t size)
 {
-    if (failFrom != 0 && size >= failFrom) {
-        throw std::bad_alloc();
+    if (armed && size >= limit) {
+        ++largeAllocations;
+        if (failAt == 0 || largeAllocations == failAt) {
+            failed = true;
+            throw Exhausted();
+        }
     }
     if (void* p = std::malloc(size != 0 ? size : 1)) {
         return p;
@@ -73,38 +95,92 @@ namespace {
 
 TEST(AllocationFailure, TheReplacementAllocatorFailsOnlyLargeRequestsWhileArmed)
 {
-    const LargeAllocationsFail armed(limit);
+    const LargeAllocationsFail every;
     // Called directly, so that no compiler may leave the allocation out.
-    EXPECT_THROW(::operator delete(::operator new(limit)), std::bad_alloc);
+    EXPECT_THROW(::operator delete(::operator new(limit)), Exhausted);
     EXPECT_NO_THROW(::operator delete(::operator new(limit - 1)));
 }
 
 TEST(AllocationFailure, CopyingTheRestOfTheStreamThrowsInsteadOfEndingEmpty)
 {
-    std::stringstream source("name " + largeToken() + " b");
+    std::stringstream source("name " + large('t') + " b");
     std::string name;
     source >> name;
-    const LargeAllocationsFail armed(limit);
+    const LargeAllocationsFail every;
+#ifdef _LIBCPP_VERSION
+    // libc++'s string buffer swallows the exception and stops: all that is
+    // left to see is a copy cut short, reported as a bad_alloc of its own.
     EXPECT_THROW(StringStreamEnumerator<std::string>{source}, std::bad_alloc);
+#else
+    // libstdc++ rethrows the original under the fail-bit mask.
+    EXPECT_THROW(StringStreamEnumerator<std::string>{source}, Exhausted);
+#endif
 }
 
-TEST(AllocationFailure, ExtractingATokenThrowsInsteadOfEndingTheWalk)
+TEST(AllocationFailure, ExtractingATokenThrowsTheOriginalInsteadOfEndingTheWalk)
 {
-    std::stringstream source("a " + largeToken() + " c");
+    std::stringstream source("a " + large('t') + " c");
     StringStreamEnumerator<std::string> en(source);
     en.first();
     ASSERT_EQ(en.current(), "a");
-    const LargeAllocationsFail armed(limit);
-    EXPECT_THROW(en.next(), std::bad_alloc);
+    {
+        const LargeAllocationsFail every;
+        EXPECT_THROW(en.next(), Exhausted);
+    }
+    // The walk is over, and it did not end on malformed input.
+    EXPECT_TRUE(en.end());
+    EXPECT_FALSE(en.formatError());
 }
 
 TEST(AllocationFailure, SmallTokensStillEnumerateWhileLargeAllocationsFail)
 {
     std::stringstream source(" x y ");
-    const LargeAllocationsFail armed(limit);
+    const LargeAllocationsFail every;
     StringStreamEnumerator<std::string> en(source);
     EXPECT_EQ(drain(en), (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(en.formatError());
+}
+
+// Each large allocation of reading one line fails in turn, the first, then
+// the second, and so on: the line is read whole, or the reader throws, or the
+// stream says the line could not be read (its bad bit, which the file
+// enumerator reports as a read error). A record that holds less than the line
+// while the stream looks fine is the fault this guards against.
+TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
+{
+    const std::string name = large('n');
+    const std::string longCatch = large('c');
+    const std::string line = name + " a " + longCatch + " b\n";
+    const std::vector<std::string> catches{"a", longCatch, "b"};
+    int thrown = 0;
+    for (int n = 1;; ++n) {
+        std::istringstream in(line);
+        horgasz h;
+        bool threw = false;
+        bool allocationFailed = false;
+        {
+            const LargeAllocationsFail nth(n);
+            try {
+                in >> h;
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+            allocationFailed = failed;
+        }
+        if (threw) {
+            ++thrown;
+            continue;
+        }
+        if (in.bad()) {
+            continue;
+        }
+        EXPECT_EQ(h.Nev.size(), name.size()) << "large allocation " << n << " failed";
+        EXPECT_TRUE(h.Nev == name && h.Fogasok == catches) << "large allocation " << n << " failed";
+        if (!allocationFailed) {
+            break; // every large allocation of the line had its turn
+        }
+    }
+    EXPECT_GT(thrown, 0) << "no failure reached the reader as an exception";
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
     };
     const std::string big(std::size_t{24} << 20, 'q');
     std::string many = "A x y\nB";
-    for (int i = 0; i < (128 << 10); ++i) {
+    for (int i = 0; i < (512 << 10); ++i) {
         many += " c";
     }
     const std::vector<Shape> shapes{{"LongCatch", "A x y\nB " + big + " c d e\n"},
@@ -173,6 +173,13 @@ TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
     }
     const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
 
+    // Every shape must run out at some limit, or its cells prove nothing.
+    std::vector<bool> ranOut(shapes.size(), false);
+    const auto checkEveryShapeRanOut = [&] {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            EXPECT_TRUE(ranOut[i]) << shapes[i].name << " never ran out of memory: make it larger";
+        }
+    };
     constexpr rlim_t mib = rlim_t{1} << 20;
     for (rlim_t limit = 32; limit <= 1024; limit += 8) {
         // The shapes of one limit run side by side.
@@ -187,13 +194,57 @@ TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
             EXPECT_TRUE(got == answers[i] || got == outOfMemory)
                 << shapes[i].name << " under " << limit << " MiB: " << describe(got.out, got.err, got.status);
             everyShapeFits = everyShapeFits && got == answers[i];
+            ranOut[i] = ranOut[i] || got == outOfMemory;
         }
         if (everyShapeFits) {
             RecordProperty("every_shape_fits_at_mib", static_cast<int>(limit));
+            checkEveryShapeRanOut();
             return;
         }
     }
     ADD_FAILURE() << "some shape still runs out of memory under 1024 MiB";
+}
+
+// Every allocation from the open of adatok.txt on fails in turn, alone or with
+// all the ones after it: each run prints the model's line or says that memory
+// ran out, and nothing else.
+TEST(Program, AnAllocationFailingAnywhereIsReportedAsOutOfMemory)
+{
+#ifdef LEGHORGASZ_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer's allocator cannot be replaced by a preloaded one";
+#endif
+    const TempDir work;
+    std::string bytes = "A x y\nB " + std::string(300, 'q') + " c d\n\nC";
+    for (int i = 0; i < 40; ++i) {
+        bytes += " p";
+    }
+    work.write("adatok.txt", bytes + "\n");
+    const model::Expected want = model::rank(bytes);
+    const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
+    const std::string countFile = (work.path() / "allocations").string();
+    const std::string preload = std::string("LD_PRELOAD=") + LEGHORGASZ_FAILING_MALLOC;
+    const std::string report = "LEGHORGASZ_ALLOCATION_COUNT=" + countFile;
+
+    const Outcome unhindered = runProgram(work.path(), {}, Stdout::Captured, 0, {preload, report});
+    ASSERT_TRUE(unhindered == want) << describe(unhindered.out, unhindered.err, unhindered.status);
+    const long allocations = std::stol(slurp(countFile));
+    ASSERT_GT(allocations, 0);
+
+    for (const bool fromThenOn : {false, true}) {
+        int ranOut = 0;
+        for (long n = 1; n <= allocations; ++n) {
+            std::vector<std::string> env{preload, "LEGHORGASZ_FAIL_ALLOCATION=" + std::to_string(n)};
+            if (fromThenOn) {
+                env.emplace_back("LEGHORGASZ_FAIL_FROM_THEN_ON=1");
+            }
+            const Outcome got = runProgram(work.path(), {}, Stdout::Captured, 0, env);
+            EXPECT_TRUE(got == want || got == outOfMemory)
+                << "allocation " << n << (fromThenOn ? " and every one after it" : " alone")
+                << " failed: " << describe(got.out, got.err, got.status);
+            ranOut += got == outOfMemory ? 1 : 0;
+        }
+        EXPECT_GT(ranOut, 0) << "no failed allocation was reported";
+    }
 }
 
 TEST(Program, ReadsAFifoThatDeliversSlowly)

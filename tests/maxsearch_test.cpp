@@ -90,7 +90,8 @@ protected:
 
 // A scalar Item has no constructor to give the optimum a value; an
 // indeterminate one is what valgrind.unit_tests, which runs this under
-// valgrind, would report.
+// valgrind, would report. Only an unoptimised build shows it: in the
+// optimised libc++ build the read is folded away.
 TEST(MaxSearch, ScalarOptimumIsZeroBeforeAnyAcceptance)
 {
     IntMax s;

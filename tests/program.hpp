@@ -6,7 +6,9 @@
 // Runs leghorgasz as a child process and captures what it writes and how it
 // ends. The program is the one this build made (LEGHORGASZ_EXE), or the one
 // the environment variable LEGHORGASZ_PROGRAM names, so that the same tests
-// can check another build of it, such as the shipped Release binary.
+// can check another build of it, such as the shipped Release binary. A row
+// whose outcome depends on the standard library follows the one these tests
+// are built with, so the other build must use the same one.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -72,8 +74,9 @@ public:
 
 // Starts the program with args in workdir; addressSpace, when non-zero, caps
 // the child's virtual memory so that running out of it can be provoked.
+// env holds NAME=value settings added to the test's own environment.
 inline Child startProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                          rlim_t addressSpace = 0)
+                          rlim_t addressSpace = 0, const std::vector<std::string>& env = {})
 {
     Child child;
     child.program = programPath();
@@ -87,6 +90,15 @@ inline Child startProgram(const std::filesystem::path& workdir, const std::vecto
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> envStrings(env);
+    std::vector<char*> envp;
+    for (char** e = environ; *e != nullptr; ++e) {
+        envp.push_back(*e);
+    }
+    for (std::string& e : envStrings) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
 
     child.pid = fork();
     if (child.pid == 0) {
@@ -114,7 +126,7 @@ inline Child startProgram(const std::filesystem::path& workdir, const std::vecto
                 _exit(125);
             }
         }
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return child;
@@ -136,9 +148,9 @@ inline Outcome finish(const Child& child)
 }
 
 inline Outcome runProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                          rlim_t addressSpace = 0)
+                          rlim_t addressSpace = 0, const std::vector<std::string>& env = {})
 {
-    return finish(startProgram(workdir, args, mode, addressSpace));
+    return finish(startProgram(workdir, args, mode, addressSpace, env));
 }
 
 // Runs the program in a fresh directory whose adatok.txt holds exactly bytes.

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, HowTheWalkEnds,
                                            EndCase{"OnlyWhitespace", " \n\t ", {}, false},
                                            EndCase{"EndsAfterAnItem", "3 17", {3, 17}, false},
                                            EndCase{"EndsAfterWhitespace", "3 17 \n\n", {3, 17}, false},
-                                           EndCase{"MalformedRunningIntoTheEnd", "3 17 -", {3, 17}, false}),
+                                           EndCase{"MalformedRunningIntoTheEnd", "3 17 -", {3, 17}, false},
+                                           EndCase{"OutOfRangeBeforeALineFeed", "3 99999999999\n", {3}, true},
+                                           EndCase{"OutOfRangeRunningIntoTheEnd", "3 99999999999", {3}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TokenCase {
@@ -206,6 +208,8 @@ TEST(StringStreamEnumerator, BadBitFromAnItemsExtractorIsThrownNotTakenForTheEnd
     std::stringstream source("anything");
     StringStreamEnumerator<Broken> en(source);
     EXPECT_THROW(en.first(), std::ios_base::failure);
+    EXPECT_TRUE(en.end());
+    EXPECT_FALSE(en.formatError());
 }
 
 TEST(StringStreamEnumerator, CharItemsIncludeBlanksAndLineBreaks)

@@ -21,6 +21,22 @@ protected:
     std::size_t func(const std::string& e) const override { return e.size(); }
 };
 
+namespace {
+
+// Says why path could not be opened or read, from errno; returns the status.
+// ENOMEM is memory running out, not the file.
+int unreadable(const char* path)
+{
+    if (errno == ENOMEM) {
+        std::cerr << "longest: out of memory\n";
+    } else {
+        std::cerr << "longest: " << path << ": " << std::strerror(errno) << '\n';
+    }
+    return 2;
+}
+
+} // namespace
+
 // run() throws MISSING_ENUMERATOR only without an enumerator, and it has one.
 int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
 {
@@ -34,9 +50,10 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
         SeqInFileEnumerator<std::string> words(path);
         search.addEnumerator(&words);
         search.run();
+        // A bad_alloc inside the file stream's own extraction ends the walk as
+        // a read error.
         if (words.readError()) {
-            std::cerr << "longest: " << path << ": " << std::strerror(errno) << '\n';
-            return 2;
+            return unreadable(path);
         }
         // A word is any run of non-blanks, so >> never rejects one; a program
         // whose items can be malformed must check this to trust its result.
@@ -51,8 +68,7 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
         std::cout << search.optElem() << ' ' << search.opt() << '\n';
         return 0;
     } catch (SeqInFileEnumerator<std::string>::Exceptions) {
-        std::cerr << "longest: " << path << ": " << std::strerror(errno) << '\n';
-        return 2;
+        return unreadable(path);
     } catch (const std::bad_alloc&) {
         std::cerr << "longest: out of memory\n";
         return 2;

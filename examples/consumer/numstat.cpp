@@ -39,6 +39,22 @@ protected:
     int func(const int& e) const override { return e; }
 };
 
+namespace {
+
+// Says why path could not be opened or read, from errno; returns the status.
+// ENOMEM is memory running out, not the file.
+int unreadable(const char* path)
+{
+    if (errno == ENOMEM) {
+        std::cerr << "numstat: out of memory\n";
+    } else {
+        std::cerr << "numstat: " << path << ": " << std::strerror(errno) << '\n';
+    }
+    return 2;
+}
+
+} // namespace
+
 // run() throws MISSING_ENUMERATOR only without an enumerator, and each has one.
 int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
 {
@@ -53,9 +69,10 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
         SeqInFileEnumerator<int> file(path);
         std::vector<int> numbers;
         std::ranges::copy(EnumeratorRange(file), std::back_inserter(numbers));
+        // A bad_alloc inside the file stream's own extraction ends the walk as
+        // a read error.
         if (file.readError()) {
-            std::cerr << "numstat: " << path << ": " << std::strerror(errno) << '\n';
-            return 2;
+            return unreadable(path);
         }
         if (file.formatError()) {
             std::cerr << "numstat: " << path << ": not an integer after " << numbers.size() << " numbers\n";
@@ -89,8 +106,7 @@ int main(int argc, char* argv[]) // NOLINT(bugprone-exception-escape)
         std::cout << "smallest " << smallest.opt() << '\n';
         return 0;
     } catch (SeqInFileEnumerator<int>::Exceptions) {
-        std::cerr << "numstat: " << path << ": " << std::strerror(errno) << '\n';
-        return 2;
+        return unreadable(path);
     } catch (const std::bad_alloc&) {
         std::cerr << "numstat: out of memory\n";
         return 2;
