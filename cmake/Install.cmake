@@ -40,6 +40,7 @@ install(FILES
 
 set(patterns_pc_dir ${CMAKE_INSTALL_DATADIR}/pkgconfig)
 file(RELATIVE_PATH PATTERNS_PC_TO_PREFIX /prefix/${patterns_pc_dir} /prefix)
+string(REGEX REPLACE "/$" "" PATTERNS_PC_TO_PREFIX "${PATTERNS_PC_TO_PREFIX}")
 configure_file(cmake/patterns.pc.in ${PROJECT_BINARY_DIR}/patterns.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/patterns.pc DESTINATION ${patterns_pc_dir} COMPONENT patterns)
 
@@ -63,15 +64,28 @@ string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" mit "${mit}")
 string(REGEX REPLACE "\n+$" "" mit "${mit}")
 string(REPLACE "\n\n" "\n.\n" mit "${mit}")
 string(REPLACE "\n" "\n " mit "${mit}")
-set(copyright_text "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+set(copyright_header "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: leghorgasz
 Upstream-Contact: ${LEGHORGASZ_MAINTAINER}
+")
+set(copyright_files "
 
 Files: *
 Copyright: 2026 The leghorgasz authors
 License: MIT
  ${mit}
 ")
+# The program may carry the C++ runtime inside it (LEGHORGASZ_STATIC_RUNTIME).
+set(runtime_comment "")
+if(LEGHORGASZ_STATIC_RUNTIME)
+    set(runtime_comment "Comment: usr/bin/leghorgasz is linked with libstdc++ and libgcc statically.
+ Both are copyright Free Software Foundation, Inc., under the GNU General
+ Public License version 3 or later with the GCC Runtime Library Exception,
+ version 3.1, which allows the program to be distributed under its own
+ terms: see /usr/share/common-licenses/GPL-3 and
+ /usr/share/doc/libgcc-s1/copyright.
+")
+endif()
 
 set(package_docs)
 foreach(pair IN ITEMS "leghorgasz|leghorgasz" "patterns|libpatterns-dev")
@@ -79,7 +93,11 @@ foreach(pair IN ITEMS "leghorgasz|leghorgasz" "patterns|libpatterns-dev")
     list(GET pair 0 component)
     list(GET pair 1 package)
     set(doc_dir ${PROJECT_BINARY_DIR}/doc/${package})
-    file(WRITE ${doc_dir}/copyright "${copyright_text}")
+    if(component STREQUAL "leghorgasz")
+        file(WRITE ${doc_dir}/copyright "${copyright_header}${runtime_comment}${copyright_files}")
+    else()
+        file(WRITE ${doc_dir}/copyright "${copyright_header}${copyright_files}")
+    endif()
     add_custom_command(OUTPUT ${doc_dir}/changelog.gz
         COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DSOURCE=${PROJECT_NAME}
             -DMAINTAINER=${LEGHORGASZ_MAINTAINER} -DVERSION=${PROJECT_VERSION} -DOUTPUT=${doc_dir}/changelog
