@@ -1,0 +1,8 @@
+// MaxSearch over the fixed int workload, for bench/perf.py.
+#include "bench/int_patterns.hpp"
+#include "bench/perf/driver.hpp"
+
+int main(int argc, char** argv)
+{
+    return walkInts<IntMax>(argc, argv);
+}
