@@ -419,10 +419,10 @@ def parse_args():
     parser.add_argument("--keep", type=Path, help="keep the logs and callgrind files in this directory")
     args = parser.parse_args()
     args.drivers = {}
-    for spec in args.driver:
-        name, sep, exe = spec.partition("=")
+    for given in args.driver:
+        name, sep, exe = given.partition("=")
         if not sep or not name or not exe:
-            parser.error(f"--driver wants NAME=EXE, got {spec}")
+            parser.error(f"--driver wants NAME=EXE, got {given}")
         # The runs happen in directories of their own.
         args.drivers[name] = str(Path(exe).resolve())
     args.program = str(Path(args.program).resolve())
