@@ -8,7 +8,9 @@
 # usage: bench/compare.sh [--1g] [--runs N] [--long-line]
 #   --1g         also run on a 1 GB log (about 40 s to generate, 1 GB of disk)
 #   --runs N     timed runs per program and size (default 5; the median is shown)
-#   --long-line  instead, measure peak memory per byte of one very long line
+#   --long-line  instead, measure peak memory per byte of one very long line:
+#                one long name, a short name and one long catch, or a short
+#                name and one-byte catches
 #
 # Needs hyperfine, mawk, python3 and GNU time (/usr/bin/time). Generated logs
 # are kept in build/bench-data and reused.
@@ -56,19 +58,20 @@ if [ "$mode" = long-line ]; then
     printf '%-28s %12d %14d %14s\n' "baseline (one short line)" 4 "$floor" "-"
     for mb in 16 64; do
         bytes=$((mb * 1024 * 1024))
-        for shape in token catches; do
+        # The long token as the name, the long token as the one catch after
+        # a short name, and the line as one-byte catches.
+        for shape in name catch catches; do
             dir=$data/long-$shape-${mb}M
             mkdir -p "$dir"
-            if [ ! -f "$dir/adatok.txt" ]; then
-                if [ "$shape" = token ]; then
-                    python3 -c "import sys; sys.stdout.buffer.write(b'N' * $bytes + b'\n')" > "$dir/adatok.txt"
-                else
-                    python3 -c "import sys; sys.stdout.buffer.write(b'N' + b' c' * ($bytes // 2) + b'\n')" > "$dir/adatok.txt"
-                fi
-            fi
+            case $shape in
+                name) line="b'N' * $bytes" label="one long name" ;;
+                catch) line="b'N ' + b'c' * $bytes" label="name, one long catch" ;;
+                catches) line="b'N' + b' c' * ($bytes // 2)" label="name, one-byte catches" ;;
+            esac
+            [ -f "$dir/adatok.txt" ] || python3 -c "import sys; sys.stdout.buffer.write($line + b'\n')" > "$dir/adatok.txt"
             size=$(stat -c %s "$dir/adatok.txt")
             kib=$(peak_kib "$dir" "$release")
-            printf '%-28s %12d %14d %14.1f\n' "$shape, ${mb} MiB" "$size" "$kib" \
+            printf '%-28s %12d %14d %14.1f\n' "$label, ${mb} MiB" "$size" "$kib" \
                 "$(python3 -c "print(($kib - $floor) * 1024 / $size)")"
         done
     done

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,17 +21,11 @@
 
 #include "app/horgasz.hpp"
 #include "app/leghorgasz.hpp"
-#include "patterns/counting.hpp"
+#include "bench/int_patterns.hpp"
 #include "patterns/enumerator.hpp"
-#include "patterns/linearsearch.hpp"
-#include "patterns/maxsearch.hpp"
 #include "patterns/seqinfileenumerator.hpp"
-#include "patterns/summation.hpp"
 
 namespace {
-
-// A value no generated int takes.
-constexpr int absent = 2000000;
 
 // Reports seconds per item for items handled in each iteration.
 benchmark::Counter perItem(std::size_t items)
@@ -82,52 +75,6 @@ private:
     const std::vector<int>& _v;
     std::size_t _i = 0;
 };
-
-class IntMax : public MaxSearch<int, int> {
-public:
-    long long answer() const { return opt(); }
-
-protected:
-    int func(const int& e) const override { return e; }
-};
-
-class IntSum : public Summation<int, long long> {
-public:
-    long long answer() const { return result(); }
-
-protected:
-    void init() override { *_result = 0; }
-    void add(const int& e) override { *_result += e; }
-};
-
-class IntCount : public Counting<int> {
-public:
-    long long answer() const { return static_cast<long long>(result()); }
-
-protected:
-    bool cond(const int& e) const override { return e % 2 == 0; }
-};
-
-// Looks for a value the random ints never take, so every search walks to the end.
-class IntFind : public LinearSearch<int> {
-public:
-    long long answer() const { return found() ? elem() : 0; }
-
-protected:
-    bool cond(const int& e) const override { return e == absent; }
-};
-
-std::vector<int> randomInts(std::size_t n)
-{
-    std::mt19937 rng(42);
-    std::uniform_int_distribution<int> value(-1000000, 1000000);
-    static_assert(absent > 1000000);
-    std::vector<int> v(n);
-    for (int& x : v) {
-        x = value(rng);
-    }
-    return v;
-}
 
 // A pattern's walk over N ints. With Hidden, the enumerator's identity is
 // hidden from the optimiser, as when it comes from another translation unit,
