@@ -13,6 +13,7 @@ endif()
 set(man_version ${CMAKE_MATCH_1})
 
 file(STRINGS ${SOURCE_DIR}/CHANGELOG.md headings REGEX "^## ")
+list(FILTER headings EXCLUDE REGEX "^## \\[Unreleased\\]")
 list(GET headings 0 newest)
 if(NOT newest MATCHES "^## \\[([^]]+)\\]")
     message(FATAL_ERROR "CHANGELOG.md: the newest heading is not '## [X.Y.Z] - YYYY-MM-DD': ${newest}")

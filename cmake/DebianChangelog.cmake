@@ -6,7 +6,8 @@
 #   cmake -DCHANGELOG=CHANGELOG.md -DSOURCE=leghorgasz -DMAINTAINER="Name <mail>"
 #         -DVERSION=1.1.0 -DOUTPUT=changelog -P DebianChangelog.cmake
 # Each "## [X.Y.Z] - YYYY-MM-DD" heading becomes an entry, each "- " item under
-# a "### Kind" heading one "* Kind: ..." line wrapped at 80 columns. VERSION
+# a "### Kind" heading one "* Kind: ..." line wrapped at 80 columns; an
+# "## [Unreleased]" section is left out, and releases must go newest first. VERSION
 # must be the newest heading's version: a package never carries a history that
 # ends before its own version.
 # CHANGELOG.md gives dates, not times, and Debian wants every entry newer than
@@ -68,7 +69,9 @@ set(newest "")
 
 macro(flush_item)
     if(NOT item STREQUAL "")
-        string(REPLACE "`" "" item "${item}")
+        if(kind STREQUAL "")
+            message(FATAL_ERROR "${CHANGELOG}: an item before any '### Kind' heading: ${item}")
+        endif()
         append_item(current "${kind}: ${item}")
         set(item "")
     endif()
@@ -84,16 +87,32 @@ endmacro()
 
 set(releases 0)
 foreach(line IN LISTS lines)
-    if(line MATCHES "^## \\[")
+    if(line MATCHES "^## \\[[0-9]")
         math(EXPR releases "${releases} + 1")
     endif()
 endforeach()
 set(later ${releases})
 
+set(skipping FALSE)      # inside an Unreleased section, which no package has
+set(previous_version "")
+set(previous_date "")
 foreach(line IN LISTS lines)
-    if(line MATCHES "^## \\[([0-9]+\\.[0-9]+\\.[0-9]+)\\] - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    if(line MATCHES "^## \\[Unreleased\\]")
         flush_entry()
+        set(skipping TRUE)
+    elseif(line MATCHES "^## \\[([0-9]+\\.[0-9]+\\.[0-9]+)\\] - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+        flush_entry()
+        set(skipping FALSE)
         set(version ${CMAKE_MATCH_1})
+        set(date "${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}")
+        if(NOT previous_version STREQUAL "")
+            if(NOT previous_version VERSION_GREATER version OR date STRGREATER previous_date)
+                message(FATAL_ERROR "${CHANGELOG}: ${version} (${date}) comes after ${previous_version} "
+                    "(${previous_date}); releases go newest first")
+            endif()
+        endif()
+        set(previous_version ${version})
+        set(previous_date ${date})
         set(year ${CMAKE_MATCH_2})
         math(EXPR month "${CMAKE_MATCH_3}")
         math(EXPR day "${CMAKE_MATCH_4}")
@@ -115,6 +134,7 @@ foreach(line IN LISTS lines)
         endforeach()
         set(stamp " -- ${MAINTAINER}  ${weekday}, ${CMAKE_MATCH_4} ${month_name} ${year} ${hours}:${minutes}:${seconds} +0000")
         set(kind "")
+    elseif(skipping)
     elseif(line MATCHES "^### (.+)$")
         flush_item()
         set(kind "${CMAKE_MATCH_1}")

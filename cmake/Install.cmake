@@ -60,6 +60,7 @@ install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT legho
 # format, with the licence text from LICENSES/MIT.txt, and changelog.gz made
 # from CHANGELOG.md.
 file(READ LICENSES/MIT.txt mit)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSES/MIT.txt)
 string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" mit "${mit}")
 string(REGEX REPLACE "\n+$" "" mit "${mit}")
 string(REPLACE "\n\n" "\n.\n" mit "${mit}")
@@ -115,6 +116,29 @@ endforeach()
 add_custom_target(package-files ALL DEPENDS ${man_gz} ${package_docs})
 
 # --- CPack: the two Debian packages and one .tar.gz of everything.
+# Every file in them is dated at the commit they are built from, not at the
+# build, so that two builds of one commit give the same bytes: the commit's
+# time from git, or in an unpacked source release (whose files git archive
+# dated at the commit) the time of this file. SOURCE_DATE_EPOCH set by the
+# caller wins.
+find_package(Git QUIET)
+set(source_date "")
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE source_date OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+if(NOT source_date MATCHES "^[0-9]+$")
+    file(TIMESTAMP ${PROJECT_SOURCE_DIR}/CMakeLists.txt source_date "%s" UTC)
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${source_date})
+endif()
+")
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+# The source release is `cmake --workflow --preset dist`; CPack's own would
+# pack the build trees.
+set(CPACK_SOURCE_GENERATOR "")
+
 set(CPACK_PACKAGE_NAME leghorgasz)
 set(CPACK_PACKAGE_VENDOR "The leghorgasz authors")
 set(CPACK_PACKAGE_CONTACT "${LEGHORGASZ_MAINTAINER}")
@@ -127,6 +151,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL leghorgasz patterns)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_PACKAGE_SOURCE leghorgasz)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
@@ -135,10 +160,11 @@ set(CPACK_DEBIAN_LEGHORGASZ_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_LEGHORGASZ_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_LEGHORGASZ_DESCRIPTION "print the first angler with the most catches
 leghorgasz reads a catch log, adatok.txt, from the working directory: one
-angler per line, a name followed by that angler's catches as whitespace-
-separated words. It prints the first angler with the most catches, the name
-and the count on one line, and says on standard error, with a non-zero exit
-status, when the log is missing, unreadable or empty or memory runs out.")
+angler per line, a name followed by that angler's catches as
+whitespace-separated words. It prints the first angler with the most
+catches, the name and the count on one line, and says on standard error,
+with a non-zero exit status, when the log is missing, unreadable or empty or
+memory runs out.")
 
 set(CPACK_DEBIAN_PATTERNS_PACKAGE_NAME libpatterns-dev)
 set(CPACK_DEBIAN_PATTERNS_PACKAGE_SECTION libdevel)
