@@ -3,8 +3,16 @@
 
 #pragma once
 
-#include "maxsearch.hpp"
+#include <concepts>
+#include <optional>
+
 #include "procedure.hpp"
+
+// What LinearSearch needs of its elements: it keeps a copy of the match,
+// made by copy construction (so a std::map's pair<const Key, T> will do),
+// and hands out a value-initialised Item while it has none.
+template <typename Item>
+concept MatchItem = std::copy_constructible<Item> && std::default_initializable<Item>;
 
 // Finds the first element for which cond() holds, and stops there: the
 // walk ends in the loop condition, before that element's body() and without
@@ -15,39 +23,36 @@
 //
 // The match is seen by whileCond(), which run() calls with a copy of each
 // element before processing it; it is the only hook that sees the match, so
-// it records it in members that are mutable for that reason. Item needs what
-// MaxSearch needs of its elements (SearchItem): a default-constructed one is
-// kept, and the match is copy-assigned into it.
-template <SearchItem Item>
+// it keeps its copy in a member that is mutable for that reason. A derived
+// class that overrides whileCond() or loopCond() must still call this
+// whileCond(), or nothing is found.
+template <MatchItem Item>
 class LinearSearch : public Procedure<Item> {
 public:
     // Whether the last run found an element for which cond() holds (false
     // before any run).
-    [[nodiscard]] bool found() const { return _l; }
-    // A copy of the element found; meaningful only when found(). A
-    // value-initialised Item before any match.
-    [[nodiscard]] Item elem() const { return _elem; }
+    [[nodiscard]] bool found() const { return _elem.has_value(); }
+    // A copy of the element found by the last run; a value-initialised Item
+    // when it found none.
+    [[nodiscard]] Item elem() const { return _elem ? *_elem : Item{}; }
 
 protected:
-    void init() override { _l = false; }
+    void init() override { _elem.reset(); }
     // Sees only the elements before the match; there is nothing to do.
     void body(const Item& /*e*/) override {}
     // Ends the walk on the first element for which cond() holds, keeping a
-    // copy of it. The copy comes first, so one that throws leaves found()
-    // false.
+    // copy of it. A copy that throws leaves found() false.
     bool whileCond(const Item& current) const override
     {
         if (!cond(current)) {
             return true;
         }
-        _elem = current;
-        _l = true;
+        _elem.emplace(current);
         return false;
     }
 
     // What the search looks for.
     virtual bool cond(const Item& e) const = 0;
 
-    mutable bool _l = false;
-    mutable Item _elem{};
+    mutable std::optional<Item> _elem;
 };

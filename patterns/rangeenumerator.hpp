@@ -4,16 +4,24 @@
 #pragma once
 
 #include <concepts>
+#include <initializer_list>
 #include <ranges>
 #include <type_traits>
 #include <utility>
 
 #include "enumerator.hpp"
 
+// An initializer_list held by value would outlive the array behind it.
+template <typename T>
+inline constexpr bool isInitializerList = false;
+template <typename T>
+inline constexpr bool isInitializerList<std::initializer_list<T>> = true;
+
 // What RangeEnumerator needs of its range: it walks it more than once from
-// the beginning (a forward range), hands out copies of its elements, and,
-// when it is to hold the range, can move it in. Range is a reference type when
-// the enumerator refers to a range the caller keeps.
+// the beginning (a forward range) and hands out copies of its elements. Range
+// is an lvalue reference when the enumerator refers to a range the caller
+// keeps, and an object type when it holds one, moved in; never an rvalue
+// reference, which would dangle, and never an initializer_list of its own.
 // (clang-format 14 mangles requires-expressions.)
 // clang-format off
 template <typename Range>
@@ -21,15 +29,21 @@ concept EnumerableRange =
     std::ranges::forward_range<Range> &&
     std::copy_constructible<std::ranges::range_value_t<Range>> &&
     std::convertible_to<std::ranges::range_reference_t<Range>, std::ranges::range_value_t<Range>> &&
-    (std::is_lvalue_reference_v<Range> || std::move_constructible<Range>);
+    (std::is_lvalue_reference_v<Range> ||
+     (std::is_object_v<Range> && std::move_constructible<Range> &&
+      !isInitializerList<std::remove_cv_t<Range>>));
 // clang-format on
 
 // Enumerates the elements of a forward range: containers, arrays, string
 // views and standard views. Over an lvalue (RangeEnumerator e(v)) it refers
-// to the range, which must outlive it and not change size while it is
-// walked; over an rvalue (a temporary container, a view) it holds the range,
-// moved in. Class template argument deduction picks the form. first() starts
-// over from the beginning on every call; current() returns a copy.
+// to the range, which must outlive it and must not be changed during a walk
+// in a way that invalidates its iterators; over an rvalue (a temporary
+// container, a view) it holds the range, moved in. Class template argument
+// deduction picks the form. first() starts over from the beginning on every
+// call; current() returns a copy. The range's begin() is first asked for at
+// construction, so a view that computes it once (filter, drop_while) sees
+// the range as it is then. A string literal is an array that ends in its
+// NUL, which is enumerated too: walk a std::string_view of it instead.
 // It is neither copied nor moved: its position may point into the range it
 // holds.
 template <EnumerableRange Range>
@@ -44,6 +58,10 @@ public:
           _end(std::ranges::end(_range))
     {
     }
+    // A temporary outlives no full-expression: one that a reference would
+    // refer to is refused (RangeEnumerator<const V&> e(V{}) dangles otherwise).
+    explicit RangeEnumerator(std::remove_reference_t<Range>&& r) requires std::is_lvalue_reference_v<Range>
+    = delete;
 
     RangeEnumerator(const RangeEnumerator&) = delete;
     RangeEnumerator& operator=(const RangeEnumerator&) = delete;

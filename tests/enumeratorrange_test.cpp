@@ -91,7 +91,9 @@ TEST(EnumeratorRange, BeginCallsFirstAndIncrementCallsNext)
     EXPECT_EQ(*it, 5);
     ++it;
     EXPECT_EQ(*it, 6);
-    EXPECT_EQ(countCalls(log, "next"), 1);
+    it++;
+    EXPECT_EQ(it, std::default_sentinel);
+    EXPECT_EQ(countCalls(log, "next"), 2);
     range.begin();
     EXPECT_EQ(countCalls(log, "first"), 2);
 }

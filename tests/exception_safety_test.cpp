@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "patterns/counting.hpp"
 #include "patterns/linearsearch.hpp"
 #include "patterns/maxsearch.hpp"
 #include "patterns/summation.hpp"
@@ -139,6 +140,21 @@ TEST_F(ExceptionSafety, ThrowingElementCopyPassesThroughRunAndLeavesNoTemporary)
         const std::vector<int> added(values.begin(), values.begin() + failAt / 2);
         EXPECT_EQ(sum.result(), added) << "copy " << failAt;
     }
+}
+
+TEST_F(ExceptionSafety, ThrowingElementCopyLeavesTheCountReached)
+{
+    // Copies 0 and 1 are the first element's; copy 3 is the second's for
+    // body(), so the count stops at the first.
+    VectorEnumerator<Fragile> en(fragiles({1, 2, 3}));
+    Counting<Fragile> count;
+    count.addEnumerator(&en);
+    const int before = Fragile::live;
+    Fragile::arm(3);
+    EXPECT_THROW(count.run(), Boom);
+    Fragile::disarm();
+    EXPECT_EQ(Fragile::live, before);
+    EXPECT_EQ(count.result(), 1U);
 }
 
 TEST_F(ExceptionSafety, ThrowingNextKeepsWhatTheSearchHadReached)

@@ -3,11 +3,15 @@
 
 #include "patterns/linearsearch.hpp"
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 #include "support.hpp"
 
@@ -112,6 +116,7 @@ TEST(LinearSearch, EachRunStartsAfresh)
     s.addEnumerator(&without);
     s.run();
     EXPECT_FALSE(s.found());
+    EXPECT_EQ(s.elem(), 0); // the earlier match is forgotten
 }
 
 TEST(LinearSearch, NothingFoundBeforeTheFirstRun)
@@ -130,7 +135,7 @@ protected:
 TEST(LinearSearch, LeavesAFileEnumeratorOnTheMatch)
 {
     TempDir dir;
-    SeqInFileEnumerator<int> numbers(dir.write("n.txt", "4 7 -3 8 -1\n").string());
+    SeqInFileEnumerator<int> numbers(dir.write("n.txt", "4 -3 -5 8\n").string());
     FirstNegativeNumber s;
     s.addEnumerator(&numbers);
     s.run();
@@ -138,11 +143,29 @@ TEST(LinearSearch, LeavesAFileEnumeratorOnTheMatch)
     EXPECT_EQ(s.elem(), -3);
     EXPECT_EQ(numbers.current(), -3);
 
-    // Nothing past the match was read: a second run finds the next one.
-    numbers.next();
+    // Nothing past the match was read: the next run's first() reads the
+    // element right after it, which a search that had read on would miss.
     s.run();
     ASSERT_TRUE(s.found());
-    EXPECT_EQ(s.elem(), -1);
+    EXPECT_EQ(s.elem(), -5);
+}
+
+// A map's elements are pair<const Key, T>: copy-constructible, not assignable.
+class FirstLongName : public LinearSearch<std::pair<const std::string, int>> {
+protected:
+    bool cond(const std::pair<const std::string, int>& e) const override { return e.first.size() > 3; }
+};
+
+TEST(LinearSearch, SearchesAMapThroughARangeEnumerator)
+{
+    const std::map<std::string, int> ages{{"Ada", 36}, {"Bela", 41}, {"Cili", 29}};
+    RangeEnumerator people(ages);
+    FirstLongName s;
+    s.addEnumerator(&people);
+    s.run();
+    ASSERT_TRUE(s.found());
+    EXPECT_EQ(s.elem().first, "Bela");
+    EXPECT_EQ(s.elem().second, 41);
 }
 
 } // namespace

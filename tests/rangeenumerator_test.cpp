@@ -4,6 +4,7 @@
 #include "patterns/rangeenumerator.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<const Ints&>(
 static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<Ints>())), RangeEnumerator<Ints>>);
 static_assert(std::is_base_of_v<Enumerator<int>, RangeEnumerator<Ints&>>);
 static_assert(std::is_base_of_v<Enumerator<char>, RangeEnumerator<std::string_view>>);
+// Nothing that would dangle: an rvalue reference, a temporary bound to a
+// const reference, an initializer_list held apart from its array.
+static_assert(!EnumerableRange<Ints&&>);
+static_assert(!std::is_constructible_v<RangeEnumerator<const Ints&>, Ints&&>);
+static_assert(!EnumerableRange<std::initializer_list<int>>);
+static_assert(EnumerableRange<const std::initializer_list<int>&>);
 // Its position may point into the range it holds.
 static_assert(!std::is_copy_constructible_v<RangeEnumerator<Ints>>);
 static_assert(!std::is_move_constructible_v<RangeEnumerator<Ints>>);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The leghorgasz authors
 // SPDX-License-Identifier: MIT
 
-// The header alone compiles, and a search can be derived from it.
+// The header alone compiles, and a search can be derived from it and run
+// (this translation unit is compiled, never run).
 #include "patterns/linearsearch.hpp"
 
 namespace {
@@ -16,3 +17,18 @@ protected:
     return z.found() ? z.elem() : -1;
 }
 } // namespace
+
+namespace check {
+struct NotCopyable {
+    NotCopyable() = default;
+    NotCopyable(const NotCopyable&) = delete;
+};
+// Copy-constructible but not assignable, like a map's pair<const Key, T>.
+struct NotAssignable {
+    const int key = 0;
+};
+} // namespace check
+
+static_assert(MatchItem<int>);
+static_assert(MatchItem<check::NotAssignable>);
+static_assert(!MatchItem<check::NotCopyable>);
