@@ -23,8 +23,6 @@
 #include "app/leghorgasz.hpp"
 #include "bench/int_patterns.hpp"
 #include "patterns/enumerator.hpp"
-#include "patterns/enumeratorrange.hpp"
-#include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 
 namespace {
@@ -78,19 +76,15 @@ private:
     std::size_t _i = 0;
 };
 
-// The framework's own enumerator over the same vector.
-using VectorRange = RangeEnumerator<const std::vector<int>&>;
-
-// A pattern's walk over N ints, with the hand-written VectorView or another
-// enumerator. With Hidden, the enumerator's identity is hidden from the
-// optimiser, as when it comes from another translation unit, so the calls
-// stay virtual.
-template <typename Pattern, bool Hidden, typename Walk = VectorView>
+// A pattern's walk over N ints. With Hidden, the enumerator's identity is
+// hidden from the optimiser, as when it comes from another translation unit,
+// so the calls stay virtual.
+template <typename Pattern, bool Hidden>
 void PatternOverInts(benchmark::State& state)
 {
     const std::vector<int> v = randomInts(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        Walk en(v);
+        VectorView en(v);
         Enumerator<int>* walked = &en;
         if constexpr (Hidden) {
             benchmark::DoNotOptimize(walked);
@@ -99,19 +93,6 @@ void PatternOverInts(benchmark::State& state)
         pattern.addEnumerator(walked);
         pattern.run();
         benchmark::DoNotOptimize(pattern.answer());
-    }
-    state.counters["per_element"] = perItem(v.size());
-}
-
-// std::ranges::count_if over an enumerator, through EnumeratorRange.
-void CountIfOverEnumeratorRange(benchmark::State& state)
-{
-    const std::vector<int> v = randomInts(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        VectorRange en(v);
-        Enumerator<int>* walked = &en;
-        benchmark::DoNotOptimize(walked);
-        benchmark::DoNotOptimize(std::ranges::count_if(EnumeratorRange(*walked), [](int e) { return e % 2 == 0; }));
     }
     state.counters["per_element"] = perItem(v.size());
 }
@@ -164,9 +145,6 @@ BENCHMARK(StdCountIf)->Arg(1000)->Arg(1000000);
 BENCHMARK_TEMPLATE(PatternOverInts, IntFind, false)->Arg(1000)->Arg(1000000);
 BENCHMARK_TEMPLATE(PatternOverInts, IntFind, true)->Arg(1000)->Arg(1000000);
 BENCHMARK(StdFindIf)->Arg(1000)->Arg(1000000);
-BENCHMARK_TEMPLATE(PatternOverInts, IntCount, true, VectorRange)->Arg(1000)->Arg(1000000);
-BENCHMARK_TEMPLATE(PatternOverInts, IntFind, true, VectorRange)->Arg(1000)->Arg(1000000);
-BENCHMARK(CountIfOverEnumeratorRange)->Arg(1000)->Arg(1000000);
 
 // Writes a catch log of n lines with 0..19 catches each; returns its path.
 std::string catchLogFile(std::size_t n)
