@@ -205,11 +205,17 @@ def read_budgets(path):
 COLUMNS = "# figure"
 
 
+def is_columns_line(line):
+    """Whether line is the heading of the figure columns (which --update
+    writes anew), and not a comment that happens to start with the word."""
+    return line.split() == ["#", "figure", "measured", "budget"]
+
+
 def write_budgets(path, header, figures):
     """Writes the figures, each with a budget of its value plus at most
     MARGIN, under the header comment the file had."""
     width = max(len(name) for name in figures)
-    lines = [line for line in header if not line.startswith(COLUMNS)]
+    lines = [line for line in header if not is_columns_line(line)]
     lines.append(f"{COLUMNS:<{width}}  {'measured':>12}  {'budget':>12}")
     for name, value in figures.items():
         measured = round(value, 2)
@@ -224,22 +230,30 @@ def check(figures, budgets):
     failures = []
     gains = []
     width = max(len(name) for name in list(figures) + list(budgets))
-    print(f"{'figure':<{width}}  {'instructions':>12}  {'budget':>12}  {'vs budget':>9}")
+    # "vs recorded" is the move against the figure the budget file records as
+    # measured, "vs budget" against the budget (the recorded figure plus at
+    # most MARGIN, so an unchanged figure reads about -2.9% there).
+    print(f"{'figure':<{width}}  {'instructions':>12}  {'recorded':>12}  {'vs recorded':>11}  "
+          f"{'budget':>12}  {'vs budget':>9}")
     for name, value in figures.items():
         if name not in budgets:
-            print(f"{name:<{width}}  {value:12.2f}  {'-':>12}  {'-':>9}  NO BUDGET")
+            print(f"{name:<{width}}  {value:12.2f}  {'-':>12}  {'-':>11}  {'-':>12}  {'-':>9}  NO BUDGET")
             failures.append(f"{name}: {value:.2f} instructions and no budget in the budget file")
             continue
-        budget = budgets[name][1]
+        recorded, budget = budgets[name]
+        moved = (value - recorded) / recorded * 100
         diff = (value - budget) / budget * 100
+        what = (f"{name}: {value:.2f} instructions, {moved:+.2f}% against the recorded {recorded:.2f}; "
+                f"budget {budget:.2f}: {diff:+.2f}%")
         verdict = ""
         if value > budget:
             verdict = "OVER BUDGET"
-            failures.append(f"{name}: {value:.2f} instructions, budget {budget:.2f}: {diff:+.2f}%")
+            failures.append(what)
         elif value < budget * (1 - MARGIN):
             verdict = "gain: lower the budget"
-            gains.append(f"{name}: {value:.2f} instructions, budget {budget:.2f}: {diff:+.2f}%")
-        print(f"{name:<{width}}  {value:12.2f}  {budget:12.2f}  {diff:+8.2f}%  {verdict}".rstrip())
+            gains.append(what)
+        print(f"{name:<{width}}  {value:12.2f}  {recorded:12.2f}  {moved:+10.2f}%  {budget:12.2f}  {diff:+8.2f}%  "
+              f"{verdict}".rstrip())
     for name in budgets:
         if name not in figures:
             failures.append(f"{name}: in the budget file but no longer measured")
