@@ -88,6 +88,10 @@ def main() -> None:
     seed = args.seed_option if args.seed_option is not None else args.seed if args.seed is not None else 1
     if (args.size_mb is None) == (args.lines is None):
         parser.error("give either SIZE_MB or --lines N")
+    if args.lines is not None and args.lines < 0:
+        parser.error("--lines wants a number of lines, 0 or more")
+    if args.lines is None and "--catches" in " ".join(sys.argv[1:]):
+        parser.error("--catches goes with --lines")
     if args.lines is not None:
         write_lines(args.lines, *args.catches, seed)
     else:

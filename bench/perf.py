@@ -71,6 +71,9 @@ HWCAPS_OFF = ["AVX2", "AVX512F", "AVX512VL", "AVX512BW", "AVX_Fast_Unaligned_Loa
 TUNABLES = ":".join([
     "glibc.cpu.hwcaps=" + ",".join("-" + name for name in HWCAPS_OFF),
     "glibc.cpu.x86_non_temporal_threshold=0x200000",
+    # MALLOC_PERTURB_ in a caller's environment makes malloc fill memory, a
+    # few percent more instructions; this overrides it.
+    "glibc.malloc.perturb=0",
 ])
 
 # The function of the drivers that callgrind counts (bench/perf/driver.hpp).
@@ -99,15 +102,25 @@ BREAKDOWN_SHAPE = SHAPES[1]
 ELEMENTS = 10000
 
 
+# Seconds one callgrind run may take; each takes well under one.
+RUN_TIMEOUT = 120
+
+
 class MeasureError(Exception):
     pass
 
 
 def callgrind(valgrind, out, command, cwd, extra=()):
     """Runs command under callgrind in cwd; returns the instructions counted."""
-    env = dict(os.environ, GLIBC_TUNABLES=TUNABLES)
-    run = subprocess.run([valgrind, "--tool=callgrind", f"--callgrind-out-file={out}", *extra, *command],
-                         cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
+    # Only what the runs need: malloc and the loader read other variables of a
+    # caller's environment (MALLOC_TOP_PAD_, LD_*) that move the counts.
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "LC_ALL": "C", "GLIBC_TUNABLES": TUNABLES}
+    try:
+        run = subprocess.run([valgrind, "--tool=callgrind", f"--callgrind-out-file={out}", *extra, *command],
+                             cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False,
+                             timeout=RUN_TIMEOUT)
+    except subprocess.TimeoutExpired as expired:
+        raise MeasureError(f"{' '.join(map(str, command))} in {cwd} ran for more than {RUN_TIMEOUT} s") from expired
     if run.returncode != 0:
         raise MeasureError(f"{' '.join(map(str, command))} in {cwd} exited with {run.returncode}:\n"
                            f"{run.stderr.decode(errors='replace')}")
@@ -434,6 +447,8 @@ def parse_args():
                         help="callgrind runs at a time (default: the processors this process may use)")
     parser.add_argument("--keep", type=Path, help="keep the logs and callgrind files in this directory")
     args = parser.parse_args()
+    if args.jobs < 1:
+        parser.error("--jobs wants at least 1")
     args.drivers = {}
     for given in args.driver:
         name, sep, exe = given.partition("=")
@@ -465,13 +480,22 @@ def main():
             return 0
         figures = figures_from(counts, args)
         if args.update:
+            # Every figure is rewritten: say which ones move, and which way,
+            # so that a raise recorded along with a gain cannot go unseen.
+            for name, value in figures.items():
+                if name in budgets and round(value, 2) != budgets[name][0]:
+                    recorded = budgets[name][0]
+                    way = "RAISED" if value > recorded else "lowered"
+                    print(f"{way} {name}: recorded {recorded:.2f}, now {value:.2f} "
+                          f"({(value - recorded) / recorded * 100:+.2f}%)")
             write_budgets(args.budgets, header, figures)
             print(f"wrote {len(figures)} figures and their budgets to {args.budgets}")
             budgets, _ = read_budgets(args.budgets)
         print(f"instructions per item, callgrind, GLIBC_TUNABLES={TUNABLES}")
         failures = check(figures, budgets)
         return 1 if failures and not args.update else 0
-    except (MeasureError, OSError, subprocess.CalledProcessError) as error:
+    except (MeasureError, OSError, ValueError, subprocess.CalledProcessError) as error:
+        # 2, not 1: the measuring failed, which says nothing about the budgets.
         print(f"perf.py: {error}", file=sys.stderr)
         return 2
     finally:
