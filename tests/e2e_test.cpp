@@ -142,6 +142,9 @@ TEST(Program, RunningOutOfMemoryIsReported)
     EXPECT_EQ(got.status, 2);
 }
 
+// What every run that runs out of memory must end in.
+const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
+
 // Wherever memory runs out inside a line, the run ends in the out-of-memory
 // message: never in an answer computed from a line cut short. From 32 MiB of
 // address space up, in steps of 8 MiB, every cell is either the model's line
@@ -171,15 +174,9 @@ TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
         dirs.back()->write("adatok.txt", shape.bytes);
         answers.push_back(model::rank(shape.bytes));
     }
-    const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
 
     // Every shape must run out at some limit, or its cells prove nothing.
     std::vector<bool> ranOut(shapes.size(), false);
-    const auto checkEveryShapeRanOut = [&] {
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            EXPECT_TRUE(ranOut[i]) << shapes[i].name << " never ran out of memory: make it larger";
-        }
-    };
     constexpr rlim_t mib = rlim_t{1} << 20;
     for (rlim_t limit = 32; limit <= 1024; limit += 8) {
         // The shapes of one limit run side by side.
@@ -198,7 +195,9 @@ TEST(Program, RunningOutOfMemoryInsideALineIsNeverAnAnswer)
         }
         if (everyShapeFits) {
             RecordProperty("every_shape_fits_at_mib", static_cast<int>(limit));
-            checkEveryShapeRanOut();
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                EXPECT_TRUE(ranOut[i]) << shapes[i].name << " never ran out of memory: make it larger";
+            }
             return;
         }
     }
@@ -220,7 +219,6 @@ TEST(Program, AnAllocationFailingAnywhereIsReportedAsOutOfMemory)
     }
     work.write("adatok.txt", bytes + "\n");
     const model::Expected want = model::rank(bytes);
-    const model::Expected outOfMemory{"", "leghorgasz: out of memory\n", 2};
     const std::string countFile = (work.path() / "allocations").string();
     const std::string preload = std::string("LD_PRELOAD=") + LEGHORGASZ_FAILING_MALLOC;
     const std::string report = "LEGHORGASZ_ALLOCATION_COUNT=" + countFile;

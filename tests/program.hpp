@@ -57,13 +57,6 @@ inline std::string slurp(const std::filesystem::path& file)
 // A started run of the program: where its output goes and whom to wait for.
 class Child {
 public:
-    Child() = default;
-    Child(Child&&) = default;
-    Child& operator=(Child&&) = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() = default;
-
     std::unique_ptr<TempDir> capture = std::make_unique<TempDir>();
     pid_t pid = -1;
     std::string program;
