@@ -34,6 +34,22 @@ concept EnumerableRange =
       !isInitializerList<std::remove_cv_t<Range>>));
 // clang-format on
 
+// Whether Other, passed as an rvalue, is a temporary of another type that
+// would convert into Range, a borrowed range (one that does not own its
+// elements), while owning its elements itself: the Range would then view a
+// temporary that dies at the end of the full-expression. A temporary that is
+// itself a borrowed range, a pointer, or of a type derived from Range owns
+// nothing the Range would view, and is not counted.
+// (clang-format 14 mangles requires-expressions.)
+// clang-format off
+template <typename Other, typename Range>
+concept ConvertsTemporaryIntoView =
+    !std::is_reference_v<Other> && std::is_object_v<Range> &&
+    !std::same_as<std::remove_cv_t<Other>, std::remove_cv_t<Range>> && !std::derived_from<Other, Range> &&
+    std::ranges::borrowed_range<Range> && std::convertible_to<Other, Range> &&
+    !std::ranges::borrowed_range<Other> && !std::is_pointer_v<std::remove_cv_t<Other>>;
+// clang-format on
+
 // Enumerates the elements of a forward range: containers, arrays, string
 // views and standard views. Over an lvalue (RangeEnumerator e(v)) it refers
 // to the range, which must outlive it and must not be changed during a walk
@@ -62,6 +78,14 @@ public:
     // refer to is refused (RangeEnumerator<const V&> e(V{}) dangles otherwise).
     explicit RangeEnumerator(std::remove_reference_t<Range>&& r) requires std::is_lvalue_reference_v<Range>
     = delete;
+    // A temporary of another type that converts into a Range which does not
+    // own its elements (RangeEnumerator<std::string_view> e(std::string("x")),
+    // a span of a vector returned by value) would leave the enumerator viewing
+    // the dead temporary: refused. A temporary that is itself a borrowed range
+    // (a span, a string_view) or a pointer owns nothing and converts as before.
+    template <typename Other>
+    requires ConvertsTemporaryIntoView<Other, Range>
+    explicit RangeEnumerator(Other&& r) = delete;
 
     RangeEnumerator(const RangeEnumerator&) = delete;
     RangeEnumerator& operator=(const RangeEnumerator&) = delete;

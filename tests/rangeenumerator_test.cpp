@@ -31,9 +31,21 @@ static_assert(std::is_same_v<decltype(RangeEnumerator(std::declval<Ints>())), Ra
 static_assert(std::is_base_of_v<Enumerator<int>, RangeEnumerator<Ints&>>);
 static_assert(std::is_base_of_v<Enumerator<char>, RangeEnumerator<std::string_view>>);
 // Nothing that would dangle: an rvalue reference, a temporary bound to a
-// const reference, an initializer_list held apart from its array.
+// const reference, an initializer_list held apart from its array, a temporary
+// that owns its elements converted into a view of them.
 static_assert(!EnumerableRange<Ints&&>);
 static_assert(!std::is_constructible_v<RangeEnumerator<const Ints&>, Ints&&>);
+static_assert(!std::is_constructible_v<RangeEnumerator<std::span<const int>>, Ints&&>);
+static_assert(!std::is_constructible_v<RangeEnumerator<std::string_view>, std::string&&>);
+static_assert(!std::is_constructible_v<RangeEnumerator<std::span<const int>>, std::array<int, 2>&&>);
+// What owns nothing converts as before: a view the caller keeps the elements
+// of, an lvalue, a string literal, a pointer.
+static_assert(std::is_constructible_v<RangeEnumerator<std::span<const int>>, std::span<int>&&>);
+static_assert(std::is_constructible_v<RangeEnumerator<std::span<const int>>, Ints&>);
+static_assert(std::is_constructible_v<RangeEnumerator<std::span<const int>>, const Ints&>);
+static_assert(std::is_constructible_v<RangeEnumerator<std::string_view>, std::string&>);
+static_assert(std::is_constructible_v<RangeEnumerator<std::string_view>, const char (&)[4]>);
+static_assert(std::is_constructible_v<RangeEnumerator<std::string_view>, const char*>);
 static_assert(!EnumerableRange<std::initializer_list<int>>);
 static_assert(EnumerableRange<const std::initializer_list<int>&>);
 // Its position may point into the range it holds.
@@ -119,6 +131,35 @@ TEST(RangeEnumerator, HoldsAStandardView)
     RangeEnumerator evens(v | std::views::filter([](int x) { return x % 2 == 0; }));
     EXPECT_EQ(drain(evens), (Ints{2, 4, 6}));
 }
+
+// A filter view finds its begin() once and keeps it. The enumerator asks for
+// it when it is made, so an element that turns even afterwards, before the
+// first even one, is not seen; asked first at first(), it would be.
+TEST(RangeEnumerator, TakesTheBeginOfAViewAtConstruction)
+{
+    Ints v{1, 2, 3, 4};
+    RangeEnumerator evens(v | std::views::filter([](int x) { return x % 2 == 0; }));
+    v[0] = 0;
+    EXPECT_EQ(drain(evens), (Ints{2, 4}));
+    EXPECT_EQ(drain(evens), (Ints{2, 4}));
+}
 #endif
+
+TEST(RangeEnumerator, ViewsWhatTheCallerKeeps)
+{
+    const std::string s = "kept";
+    RangeEnumerator<std::string_view> overString(s);
+    EXPECT_EQ(drain(overString), (std::vector<char>{'k', 'e', 'p', 't'}));
+
+    RangeEnumerator<std::string_view> overLiteral("abc");
+    EXPECT_EQ(drain(overLiteral), (std::vector<char>{'a', 'b', 'c'}));
+
+    Ints v{1, 2};
+    RangeEnumerator<std::span<const int>> overVector(v);
+    RangeEnumerator<std::span<const int>> overSpan{std::span<int>(v)};
+    v[1] = 5;
+    EXPECT_EQ(drain(overVector), (Ints{1, 5}));
+    EXPECT_EQ(drain(overSpan), (Ints{1, 5}));
+}
 
 } // namespace
