@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Holds the instruction counts of the program and of the patterns to budgets.
 
-usage: perf.py --valgrind VALGRIND --program LEGHORGASZ --driver NAME=EXE...
+usage: perf.py --valgrind VALGRIND --program LEGHORGASZ --driver FIGURE=EXE...
                --budgets FILE [--update | --breakdown] [--repeat] [--jobs N]
                [--keep DIR]
 
@@ -14,7 +14,9 @@ fixed cost cancel:
   program.SHAPE.per_line    leghorgasz on a seeded log of one line shape
   program.SHAPE.per_catch   (bench/gen_catchlog.py --lines), per line and per catch
   pattern.NAME.per_element  a driver of bench/perf/ walking the fixed int
-                            workload; only its walk, countedWalk(), is counted
+  enumerator.NAME.per_element  workload, in memory or (enumerator.seqinfile_int)
+                            from a file it writes; only its walk,
+                            countedWalk(), is counted
 
 The measured runs get GLIBC_TUNABLES (below), which pins the C library's
 choice of string and memory routines to its baseline SSE2 versions.
@@ -194,7 +196,7 @@ def figures_from(counts, args):
             figures[f"program.{shape.name}.per_catch"] = (ir2 - ir1) / (c2 - c1)
     for name in args.drivers:
         (ir1, _), (ir2, _) = counts[(name, ELEMENTS)], counts[(name, 2 * ELEMENTS)]
-        figures[f"pattern.{name}.per_element"] = (ir2 - ir1) / ELEMENTS
+        figures[f"{name}.per_element"] = (ir2 - ir1) / ELEMENTS
     return figures
 
 
@@ -436,8 +438,9 @@ def parse_args():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--valgrind", default=shutil.which("valgrind") or "valgrind")
     parser.add_argument("--program", required=True, help="the leghorgasz to measure")
-    parser.add_argument("--driver", action="append", default=[], metavar="NAME=EXE",
-                        help="a pattern driver (bench/perf/); repeat for each")
+    parser.add_argument("--driver", action="append", default=[], metavar="FIGURE=EXE",
+                        help="a driver of bench/perf/ and the figure it measures, without .per_element "
+                             "(pattern.counting); repeat for each")
     parser.add_argument("--budgets", required=True, type=Path, help="the budget file (bench/perf-budgets.txt)")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--update", action="store_true", help="rewrite the budget file from this measurement")
@@ -452,8 +455,8 @@ def parse_args():
     args.drivers = {}
     for given in args.driver:
         name, sep, exe = given.partition("=")
-        if not sep or not name or not exe:
-            parser.error(f"--driver wants NAME=EXE, got {given}")
+        if not sep or not re.fullmatch(r"[a-z]+\.[a-z0-9_]+", name) or not exe:
+            parser.error(f"--driver wants FIGURE=EXE with a FIGURE such as pattern.counting, got {given}")
         # The runs happen in directories of their own.
         args.drivers[name] = str(Path(exe).resolve())
     args.program = str(Path(args.program).resolve())

@@ -10,10 +10,10 @@
 #include "enumerator.hpp"
 
 // Enumerates the Items that operator>> extracts one after another from a text
-// file. Read-ahead: first() and next() each extract once, and the enumeration
-// ends as soon as the file stream fails: at the end of the input, at input
-// that >> cannot read and at a read error alike. formatError() and
-// readError() tell the last two apart from the end.
+// file. Read-ahead: first() and next() each extract once (readItem()), and
+// the enumeration ends as soon as the file stream fails: at the end of the
+// input, at input that >> cannot read and at a read error alike.
+// formatError() and readError() tell the last two apart from the end.
 template <StreamItem Item>
 class SeqInFileEnumerator : public Enumerator<Item> {
 public:
@@ -36,7 +36,7 @@ public:
 
     // Nothing is rewound: a second first() reads on.
     void first() override { SeqInFileEnumerator::next(); }
-    void next() override { _f >> _df; }
+    void next() override { readItem(_f, _df); }
     bool end() const override { return _f.fail(); }
     Item current() const override { return _df; }
 
@@ -46,12 +46,11 @@ public:
     // so with libc++ this stays false.
     [[nodiscard]] bool readError() const { return _f.bad(); }
 
-    // True when the walk ended on input that >> could not read as an Item
-    // while input was still left after it; false at the plain end of the
-    // input (only whitespace left) and after a read error. A malformed or
-    // out-of-range item that runs into the end of the file ("3 17 -", or
-    // "3 99999999999" without a line feed) leaves the stream as the end
-    // itself does and is not told apart.
+    // True when the walk ended on an item that >> could not read: the stream
+    // failed and is not at its end (see readItem() and markMalformed()). For
+    // a number that holds also at the end of the file ("3 17 -"); an Item's
+    // own >> says so with markMalformed(). False at the plain end of the
+    // input (only whitespace left) and after a read error.
     [[nodiscard]] bool formatError() const { return _f.fail() && !_f.eof() && !_f.bad(); }
 
 protected:

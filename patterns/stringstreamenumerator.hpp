@@ -54,15 +54,12 @@ public:
 
     // Nothing is rewound: a second first() reads on.
     void first() override { StringStreamEnumerator::next(); }
-    void next() override { _ss >> _df; }
+    void next() override { readItem(_ss, _df); }
     bool end() const override { return _ss.fail(); }
     Item current() const override { return _df; }
 
-    // True when the walk ended on input that >> could not read as an Item
-    // while input was still left after it; false at the plain end of the
-    // input, where only whitespace was left. A malformed or out-of-range item
-    // that runs into the end of the input ("3 17 -", "3 99999999999") leaves
-    // the stream as the end itself does and is not told apart.
+    // True when the walk ended on an item that >> could not read, as in
+    // SeqInFileEnumerator; false at the plain end of the input.
     [[nodiscard]] bool formatError() const { return _ss.fail() && !_ss.eof() && !_ss.bad(); }
 
 protected:

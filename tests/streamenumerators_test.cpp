@@ -86,9 +86,8 @@ TEST(SeqInFileEnumerator, ReadingADirectoryIsAReadErrorWithLibstdcxx)
 #endif
 }
 
-// How an enumeration of ints ends: at the end of the input, or on input that
-// >> cannot read with more input after it. A malformed item running into the
-// end of the input looks like the end itself to a standard stream.
+// How an enumeration of ints ends: at the end of the input, with only
+// whitespace left, or on an item that >> cannot read, wherever it stands.
 struct EndCase {
     const char* name;
     std::string input;
@@ -128,10 +127,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, HowTheWalkEnds,
                                            EndCase{"OnlyWhitespace", " \n\t ", {}, false},
                                            EndCase{"EndsAfterAnItem", "3 17", {3, 17}, false},
                                            EndCase{"EndsAfterWhitespace", "3 17 \n\n", {3, 17}, false},
-                                           EndCase{"MalformedRunningIntoTheEnd", "3 17 -", {3, 17}, false},
+                                           EndCase{"EndsAfterATrailingBlank", "3 17 ", {3, 17}, false},
+                                           EndCase{"EndsAfterALineFeed", "3 17\n", {3, 17}, false},
+                                           EndCase{"OnlyLineFeeds", "\n\n", {}, false},
+                                           EndCase{"MalformedLast", "3 17 x", {3, 17}, true},
+                                           EndCase{"MalformedBeforeAnItem", "3 17 x 5", {3, 17}, true},
+                                           EndCase{"MinusRunningIntoTheEnd", "3 17 -", {3, 17}, true},
+                                           EndCase{"PlusRunningIntoTheEnd", "3 17 +", {3, 17}, true},
                                            EndCase{"OutOfRangeBeforeALineFeed", "3 99999999999\n", {3}, true},
-                                           EndCase{"OutOfRangeRunningIntoTheEnd", "3 99999999999", {3}, false}),
+                                           EndCase{"OutOfRangeRunningIntoTheEnd", "3 99999999999", {3}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Both enumerators over the same input: the items before the end, and
+// whether the end was a malformed item.
+template <typename Item>
+void expectWalk(const std::string& input, const std::vector<Item>& items, bool formatError)
+{
+    SCOPED_TRACE(input);
+    TempDir dir;
+    SeqInFileEnumerator<Item> inFile(dir.write("in.txt", input).string());
+    EXPECT_EQ(drain(inFile), items);
+    EXPECT_EQ(inFile.formatError(), formatError);
+    std::stringstream source(input);
+    StringStreamEnumerator<Item> inStream(source);
+    EXPECT_EQ(drain(inStream), items);
+    EXPECT_EQ(inStream.formatError(), formatError);
+}
+
+TEST(StreamEnumerators, MalformedLastNumberOfOtherTypesIsAFormatError)
+{
+    using Doubles = std::vector<double>;
+    expectWalk<double>("1.5 1e", Doubles{1.5}, true);
+    expectWalk<double>("1.5 1e+", Doubles{1.5}, true);
+    expectWalk<double>("1.5 .", Doubles{1.5}, true);
+    expectWalk<double>("1.5 -2.5e3", Doubles{1.5, -2500.0}, false);
+    expectWalk<double>("1.5 \n", Doubles{1.5}, false);
+    expectWalk<bool>("1 0 2", std::vector<bool>{true, false}, true);
+    expectWalk<bool>("1 0", std::vector<bool>{true, false}, false);
+    expectWalk<unsigned char>("3 1 -", std::vector<unsigned char>{'3', '1', '-'}, false);
+}
+
+// A record read a line at a time, whose >> rejects a line that says "bad"
+// with markMalformed(): also the last line, without a line feed after it,
+// where getline has left the stream at its end.
+struct Checked {
+    std::string line;
+    friend std::istream& operator>>(std::istream& in, Checked& c)
+    {
+        if (std::getline(in, c.line) && c.line == "bad") {
+            markMalformed(in);
+        }
+        return in;
+    }
+    bool operator==(const Checked&) const = default;
+};
+
+TEST(StreamEnumerators, AnItemsOwnExtractorMarksAMalformedLastLine)
+{
+    using Lines = std::vector<Checked>;
+    expectWalk<Checked>("ok\nbad", Lines{{"ok"}}, true);
+    expectWalk<Checked>("ok\nbad\n", Lines{{"ok"}}, true);
+    expectWalk<Checked>("ok\nbad\nok\n", Lines{{"ok"}}, true);
+    expectWalk<Checked>("ok\nfine", Lines{{"ok"}, {"fine"}}, false);
+    expectWalk<Checked>("ok\n", Lines{{"ok"}}, false);
+    expectWalk<Checked>("", Lines{}, false);
+}
 
 struct TokenCase {
     const char* name;

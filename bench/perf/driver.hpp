@@ -3,15 +3,15 @@
 
 #pragma once
 
-// The instruction-count driver of one pattern: builds the first N ints of
-// the fixed workload (bench/int_patterns.hpp), walks them once with the
-// pattern through a RangeEnumerator and prints the pattern's answer.
-// bench/perf.py runs it under callgrind for two values of N and counts only
-// the instructions inside countedWalk(), so neither building the workload
-// nor starting the program enters the figure, and the difference of the two
-// counts divided by the difference in N is the cost of one element.
+// The instruction-count drivers: each walks N elements once with a pattern
+// and prints the pattern's answer. bench/perf.py runs a driver under
+// callgrind for two values of N and counts only the instructions inside
+// countedWalk(), so neither building the workload nor starting the program
+// enters the figure, and the difference of the two counts divided by the
+// difference in N is the cost of one element.
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "patterns/enumerator.hpp"
 #include "patterns/procedure.hpp"
 #include "patterns/rangeenumerator.hpp"
+#include "patterns/seqinfileenumerator.hpp"
 
 // The walk that callgrind counts (bench/perf.py names it in
 // --toggle-collect). It sees the pattern and the enumerator only through
@@ -31,22 +32,75 @@
     pattern.run();
 }
 
-// The whole driver: argv[1] is N, a positive decimal count. Exit status 2
-// and a usage line on anything else.
-template <typename Pattern>
-int walkInts(int argc, char** argv)
+// N from argv[1], a positive decimal count; 0 after printing a usage line on
+// anything else.
+inline unsigned long elementsToWalk(int argc, char** argv)
 {
     char* rest = nullptr;
     const unsigned long n = argc == 2 ? std::strtoul(argv[1], &rest, 10) : 0;
     if (n == 0 || *rest != '\0') {
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "driver") << " N (elements to walk, N > 0)\n";
+        return 0;
+    }
+    return n;
+}
+
+// Walks en with a Pattern through countedWalk() and prints the answer.
+template <typename Pattern>
+int walk(Enumerator<int>& en)
+{
+    Pattern pattern;
+    void (*volatile counted)(Procedure<int>&, Enumerator<int>&) = countedWalk;
+    counted(pattern, en);
+    std::cout << pattern.answer() << '\n';
+    return 0;
+}
+
+// The first N ints of the fixed workload, walked in memory through a
+// RangeEnumerator. Exit status 2 on a bad N.
+template <typename Pattern>
+int walkInts(int argc, char** argv)
+{
+    const unsigned long n = elementsToWalk(argc, argv);
+    if (n == 0) {
         return 2;
     }
     const std::vector<int> ints = randomInts(n);
     RangeEnumerator en(ints);
-    Pattern pattern;
-    void (*volatile walk)(Procedure<int>&, Enumerator<int>&) = countedWalk;
-    walk(pattern, en);
-    std::cout << pattern.answer() << '\n';
-    return 0;
+    return walk<Pattern>(en);
+}
+
+// The same ints written to ints.txt in the working directory, one a line,
+// and read back through a SeqInFileEnumerator<int>: the walk counts the
+// reading. Exit status 2 on a bad N or a file that cannot be written.
+template <typename Pattern>
+int walkIntFile(int argc, char** argv)
+{
+    const unsigned long n = elementsToWalk(argc, argv);
+    if (n == 0) {
+        return 2;
+    }
+    const char* const path = "ints.txt";
+    {
+        std::ofstream out(path);
+        for (const int x : randomInts(n)) {
+            out << x << '\n';
+        }
+        if (!out.flush()) {
+            std::cerr << path << ": cannot write\n";
+            return 2;
+        }
+    }
+    try {
+        SeqInFileEnumerator<int> en(path);
+        const int status = walk<Pattern>(en);
+        if (en.formatError() || en.readError()) {
+            std::cerr << path << ": not read to its end\n";
+            return 2;
+        }
+        return status;
+    } catch (SeqInFileEnumerator<int>::Exceptions) {
+        std::cerr << path << ": cannot open\n";
+        return 2;
+    }
 }

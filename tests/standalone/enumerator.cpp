@@ -19,3 +19,27 @@ static_assert(StreamItem<int>);
 static_assert(StreamItem<char>);
 static_assert(!StreamItem<check::NoInput>);
 static_assert(!StreamItem<check::NoDefault>);
+
+// The Items whose malformed last number readItem() tells from the end.
+static_assert(NumberItem<int>);
+static_assert(NumberItem<unsigned long long>);
+static_assert(NumberItem<double>);
+static_assert(NumberItem<bool>);
+static_assert(!NumberItem<char>);
+static_assert(!NumberItem<signed char>);
+static_assert(!NumberItem<unsigned char>);
+static_assert(!NumberItem<check::NoInput>);
+
+namespace {
+struct Own {
+    int value = 0;
+    friend std::istream& operator>>(std::istream& in, Own& o) { return in >> o.value; }
+};
+
+[[maybe_unused]] void readBoth(std::istream& in, int& number, Own& own)
+{
+    readItem(in, number);
+    readItem(in, own);
+    markMalformed(in);
+}
+} // namespace
