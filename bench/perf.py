@@ -281,55 +281,36 @@ def check(figures, budgets):
 
 
 def read_callgrind(path):
-    """The costs of a callgrind file as two dictionaries of instructions:
-    self[(function, file)] for the function's own instructions, and
-    calls[(function, file, callee)] for what its calls cost, callee included.
-    file is the source file of the instructions, which for code the compiler
-    inlined is the header it came from (when the program has debug
-    information)."""
-    ids = {"fn": {}, "fl": {}, "ob": {}}
-    namespace = {"fn": "fn", "cfn": "fn", "fl": "fl", "fi": "fl", "fe": "fl", "cfi": "fl", "cfl": "fl",
-                 "ob": "ob", "cob": "ob"}
+    """The costs of a callgrind file, as valgrind's callgrind_annotate adds
+    them up, as two dictionaries of instructions: self[(function, file)] for
+    the function's own instructions, and calls[(function, file, callee)] for
+    what its calls cost, callee included. file is the source file of the
+    instructions, which for code the compiler inlined is the header it came
+    from (when the program has debug information)."""
+    # With the threshold at 100 it lists every function, once for each file
+    # its instructions come from, as "COST  *  file:function", and under it
+    # "COST  >   file:callee (Nx)" for each callee called from there; either
+    # line may end in the object. File names lose the directory it runs in,
+    # hence the output file's, which holds no source.
+    listing = subprocess.run(["callgrind_annotate", "--inclusive=no", "--tree=calling", "--auto=no",
+                              "--threshold=100", "--show-percs=no", path.name], cwd=path.parent,
+                             stdout=subprocess.PIPE, check=True, text=True, errors="replace").stdout
     self_costs, call_costs = {}, {}
-    function = file = callee = None
-    in_call = False
-    for line in Path(path).read_text(errors="replace").splitlines():
-        if not line:
-            continue
-        if line[0].isdigit() or line[0] in "+-*":
-            fields = line.split()
-            cost = int(fields[1]) if len(fields) > 1 else 0
-            if in_call:
-                key = (function, file, callee)
-                call_costs[key] = call_costs.get(key, 0) + cost
-                in_call = False
-            else:
-                key = (function, file)
-                self_costs[key] = self_costs.get(key, 0) + cost
-            continue
-        key, sep, value = line.partition("=")
-        if not sep:
-            continue
-        if key == "calls":
-            in_call = True
-            continue
-        if key not in namespace:
-            continue
-        # Names are compressed: "(id) name" defines an id, "(id)" reuses it.
-        match = re.match(r"^\((\d+)\)(?: (.*))?$", value)
-        table = ids[namespace[key]]
-        if match:
-            if match.group(2) is not None:
-                table[match.group(1)] = match.group(2)
-            name = table[match.group(1)]
+    # No file name holds a colon. An object is a path or ???, unlike the
+    # "[clone .isra.0]" that can end a function name.
+    for cost, kind, listed_file, name in re.findall(r"(?m)^ *([\d,]+|\.)  ([*>]) +([^:\n]*):(.*?)(?: \([\d,]+x\))?"
+                                                    r"(?: \[(?:/|\?\?\?)[^\]\n]*\])?$", listing):
+        cost = 0 if cost == "." else int(cost.replace(",", ""))
+        if kind == "*":
+            function, file = name, listed_file
+            self_costs[(function, file)] = cost
         else:
-            name = value
-        if key == "fn":
-            function = name
-        elif key in ("fl", "fi", "fe"):
-            file = name
-        elif key == "cfn":
-            callee = name
+            # A callee goes by its name alone, whatever file it is listed with.
+            call_costs[(function, file, name)] = call_costs.get((function, file, name), 0) + cost
+    # What the listing's form leaves unread shows in the sum.
+    total = re.search(r"(?m)^ *([\d,]+)  PROGRAM TOTALS$", listing)
+    if not total or sum(self_costs.values()) != int(total.group(1).replace(",", "")):
+        raise MeasureError(f"the functions callgrind_annotate lists of {path} do not add up to its total")
     return self_costs, call_costs
 
 
