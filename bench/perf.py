@@ -280,7 +280,7 @@ def check(figures, budgets):
     return len(failures)
 
 
-def read_callgrind(path):
+def read_callgrind(annotate, path):
     """The costs of a callgrind file, as valgrind's callgrind_annotate adds
     them up, as two dictionaries of instructions: self[(function, file)] for
     the function's own instructions, and calls[(function, file, callee)] for
@@ -292,7 +292,7 @@ def read_callgrind(path):
     # "COST  >   file:callee (Nx)" for each callee called from there; either
     # line may end in the object. File names lose the directory it runs in,
     # hence the output file's, which holds no source.
-    listing = subprocess.run(["callgrind_annotate", "--inclusive=no", "--tree=calling", "--auto=no",
+    listing = subprocess.run([annotate, "--inclusive=no", "--tree=calling", "--auto=no",
                               "--threshold=100", "--show-percs=no", path.name], cwd=path.parent,
                              stdout=subprocess.PIPE, check=True, text=True, errors="replace").stdout
     self_costs, call_costs = {}, {}
@@ -378,12 +378,12 @@ def parts_of(function, shown_apart, file_parts, costs):
     return parts
 
 
-def breakdown(work, counts, budgets):
+def breakdown(annotate, work, counts, budgets):
     """Prints, for every shape, where the instructions of one line go."""
     columns = {}
     for shape in SHAPES:
-        short = read_callgrind(work / f"{shape.name}-{shape.lines}" / "callgrind.out")
-        long = read_callgrind(work / f"{shape.name}-{2 * shape.lines}" / "callgrind.out")
+        short = read_callgrind(annotate, work / f"{shape.name}-{shape.lines}" / "callgrind.out")
+        long = read_callgrind(annotate, work / f"{shape.name}-{2 * shape.lines}" / "callgrind.out")
         if not any(file and file.startswith("/") for (_, file) in long[0]):
             raise MeasureError("no source files in the callgrind output: build the program with -g "
                                "(the perf-debuginfo preset; the code is the same)")
@@ -402,7 +402,8 @@ def breakdown(work, counts, budgets):
     keys = list(dict.fromkeys(key for column in columns.values() for key in column))
     head = [key for key in keys if key[0] == ""]
     body = sorted((key for key in keys if key[0] != ""),
-                  key=lambda key: ([scope[2] for scope in SCOPES].index(key[0]), -columns[BREAKDOWN_SHAPE.name].get(key, 0)))
+                  key=lambda key: ([scope[2] for scope in SCOPES].index(key[0]), -columns[BREAKDOWN_SHAPE.name].get(key, 0),
+                                   key[1]))
     print("| instructions per line | " + " | ".join(name.replace("_", " ") for name in columns) + " |")
     print("|---|" + "---:|" * len(columns))
     for key in head:
@@ -446,7 +447,8 @@ def parse_args():
 
 def main():
     args = parse_args()
-    work = args.keep or Path(tempfile.mkdtemp(prefix="leghorgasz-perf-"))
+    # Absolute: callgrind writes its output file from the run's own directory.
+    work = args.keep.resolve() if args.keep else Path(tempfile.mkdtemp(prefix="leghorgasz-perf-"))
     try:
         counts = measure(args, work)
         if args.repeat:
@@ -460,7 +462,9 @@ def main():
             print(f"every one of the {len(counts)} runs counted the same instructions twice")
         budgets, header = read_budgets(args.budgets) if args.budgets.exists() else ({}, [])
         if args.breakdown:
-            breakdown(work, counts, budgets)
+            # The callgrind_annotate of the valgrind that counted, where it has one.
+            beside = Path(args.valgrind).with_name("callgrind_annotate")
+            breakdown(str(beside) if beside.exists() else "callgrind_annotate", work, counts, budgets)
             return 0
         figures = figures_from(counts, args)
         if args.update:
