@@ -83,9 +83,11 @@ public:
     // a span of a vector returned by value) would leave the enumerator viewing
     // the dead temporary: refused. A temporary that is itself a borrowed range
     // (a span, a string_view) or a pointer owns nothing and converts as before.
+    // (It cannot hide a copy or move constructor: Other is never Range, and
+    // the enumerator is neither copied nor moved.)
     template <typename Other>
     requires ConvertsTemporaryIntoView<Other, Range>
-    explicit RangeEnumerator(Other&& r) = delete;
+    explicit RangeEnumerator(Other&& r) = delete; // NOLINT(bugprone-forwarding-reference-overload)
 
     RangeEnumerator(const RangeEnumerator&) = delete;
     RangeEnumerator& operator=(const RangeEnumerator&) = delete;
