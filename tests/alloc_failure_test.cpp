@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The leghorgasz authors
 // SPDX-License-Identifier: MIT
 
-// Running out of memory inside the stream enumerators and the line reader.
+// Running out of memory inside the stream enumerators, the line enumerator
+// and the line reader.
 // The standard stream operations catch std::bad_alloc and turn it into a
 // failed stream, which would read as the end of the input; these tests make
 // large allocations fail and check that the exception comes through instead.
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "app/horgasz.hpp"
+#include "patterns/lineenumerator.hpp"
 #include "patterns/stringstreamenumerator.hpp"
 #include "support.hpp"
 
@@ -139,6 +141,22 @@ TEST(AllocationFailure, SmallTokensStillEnumerateWhileLargeAllocationsFail)
     StringStreamEnumerator<std::string> en(source);
     EXPECT_EQ(drain(en), (std::vector<std::string>{"x", "y"}));
     EXPECT_FALSE(en.formatError());
+}
+
+// LineEnumerator keeps the standard behaviour: the bad_alloc inside getline
+// becomes the bad bit, which ends the walk as a read error, not as the end.
+TEST(AllocationFailure, ALineTooLongForMemoryIsAReadErrorNotTheEnd)
+{
+    TempDir dir;
+    LineEnumerator en(dir.write("lines.txt", "a\n" + large('l') + "\nb\n").string());
+    en.first();
+    ASSERT_EQ(en.current(), "a");
+    {
+        const LargeAllocationsFail every;
+        en.next();
+    }
+    EXPECT_TRUE(en.end());
+    EXPECT_TRUE(en.readError());
 }
 
 // Each large allocation of reading one line fails in turn, the first, then
