@@ -10,6 +10,7 @@
 # find_package and pkg-config use the framework installed in PREFIX (/usr for
 # the Debian package), or without PREFIX the one installed from BUILD_DIR into
 # WORK/prefix.
+cmake_minimum_required(VERSION 3.25)
 set(probe ${SOURCE_DIR}/tests/hidden_hook)
 set(warning "overloaded-virtual")
 file(REMOVE_RECURSE ${WORK})
