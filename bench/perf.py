@@ -4,6 +4,7 @@
 """Holds the instruction counts of the program and of the patterns to budgets.
 
 usage: perf.py --valgrind VALGRIND --program LEGHORGASZ --driver FIGURE=EXE...
+               [--log-driver FIGURE=EXE...]
                --budgets FILE [--update | --breakdown] [--repeat] [--jobs N]
                [--keep DIR]
 
@@ -17,6 +18,8 @@ fixed cost cancel:
   enumerator.NAME.per_element  workload, in memory or (enumerator.seqinfile_int)
                             from a file it writes; only its walk,
                             countedWalk(), is counted
+  enumerator.NAME.SHAPE.per_line  a --log-driver walking the program's log
+                            of that shape (its argument), counted the same way
 
 The measured runs get GLIBC_TUNABLES (below), which pins the C library's
 choice of string and memory routines to its baseline SSE2 versions.
@@ -165,8 +168,22 @@ def driver_run(args, work, name, elements):
     return ir, 0
 
 
+def log_driver_run(args, work, name, shape, lines):
+    """(instructions, 0) of one walk of the named log driver over the shape's
+    log of this many lines, the program's own."""
+    run_dir = work / f"{name}-{shape.name}-{lines}"
+    run_dir.mkdir(parents=True, exist_ok=True)
+    make_log(run_dir / "adatok.txt", shape, lines)
+    ir = callgrind(args.valgrind, run_dir / "callgrind.out", [args.log_drivers[name], "adatok.txt"], run_dir,
+                   [f"--toggle-collect={COUNTED_WALK}"])
+    if ir == 0:
+        raise MeasureError(f"callgrind counted nothing in {COUNTED_WALK} of {args.log_drivers[name]}")
+    return ir, 0
+
+
 def runs_wanted(args):
-    """Every run as (key, function, arguments): two per shape and per driver."""
+    """Every run as (key, function, arguments): two per shape, per driver and
+    per log driver and shape."""
     runs = []
     for shape in SHAPES:
         for lines in (shape.lines, 2 * shape.lines):
@@ -175,6 +192,10 @@ def runs_wanted(args):
         for name in args.drivers:
             for elements in (ELEMENTS, 2 * ELEMENTS):
                 runs.append(((name, elements), driver_run, (name, elements)))
+        for name in args.log_drivers:
+            for shape in SHAPES:
+                for lines in (shape.lines, 2 * shape.lines):
+                    runs.append(((name, shape.name, lines), log_driver_run, (name, shape, lines)))
     return runs
 
 
@@ -197,6 +218,10 @@ def figures_from(counts, args):
     for name in args.drivers:
         (ir1, _), (ir2, _) = counts[(name, ELEMENTS)], counts[(name, 2 * ELEMENTS)]
         figures[f"{name}.per_element"] = (ir2 - ir1) / ELEMENTS
+    for name in args.log_drivers:
+        for shape in SHAPES:
+            (ir1, _), (ir2, _) = counts[(name, shape.name, shape.lines)], counts[(name, shape.name, 2 * shape.lines)]
+            figures[f"{name}.{shape.name}.per_line"] = (ir2 - ir1) / shape.lines
     return figures
 
 
@@ -423,6 +448,9 @@ def parse_args():
     parser.add_argument("--driver", action="append", default=[], metavar="FIGURE=EXE",
                         help="a driver of bench/perf/ and the figure it measures, without .per_element "
                              "(pattern.counting); repeat for each")
+    parser.add_argument("--log-driver", action="append", default=[], metavar="FIGURE=EXE",
+                        help="a driver of bench/perf/ that walks a log given as its argument, and the figure "
+                             "it measures on each shape's log, without .SHAPE.per_line (enumerator.line)")
     parser.add_argument("--budgets", required=True, type=Path, help="the budget file (bench/perf-budgets.txt)")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--update", action="store_true", help="rewrite the budget file from this measurement")
@@ -434,13 +462,14 @@ def parse_args():
     args = parser.parse_args()
     if args.jobs < 1:
         parser.error("--jobs wants at least 1")
-    args.drivers = {}
-    for given in args.driver:
-        name, sep, exe = given.partition("=")
-        if not sep or not re.fullmatch(r"[a-z]+\.[a-z0-9_]+", name) or not exe:
-            parser.error(f"--driver wants FIGURE=EXE with a FIGURE such as pattern.counting, got {given}")
-        # The runs happen in directories of their own.
-        args.drivers[name] = str(Path(exe).resolve())
+    for option, given_all, kept in (("--driver", args.driver, "drivers"), ("--log-driver", args.log_driver, "log_drivers")):
+        setattr(args, kept, {})
+        for given in given_all:
+            name, sep, exe = given.partition("=")
+            if not sep or not re.fullmatch(r"[a-z]+\.[a-z0-9_]+", name) or not exe:
+                parser.error(f"{option} wants FIGURE=EXE with a FIGURE such as enumerator.line, got {given}")
+            # The runs happen in directories of their own.
+            getattr(args, kept)[name] = str(Path(exe).resolve())
     args.program = str(Path(args.program).resolve())
     return args
 

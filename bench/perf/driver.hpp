@@ -13,10 +13,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "bench/int_patterns.hpp"
+#include "patterns/counting.hpp"
 #include "patterns/enumerator.hpp"
+#include "patterns/intervalenumerator.hpp"
+#include "patterns/lineenumerator.hpp"
 #include "patterns/procedure.hpp"
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
@@ -27,6 +32,11 @@
 // so every hook and enumerator call stays virtual, as it is in a program
 // whose pattern and enumerator come from other translation units.
 [[gnu::noinline]] inline void countedWalk(Procedure<int>& pattern, Enumerator<int>& en)
+{
+    pattern.addEnumerator(&en);
+    pattern.run();
+}
+[[gnu::noinline]] inline void countedWalk(Procedure<std::string>& pattern, Enumerator<std::string>& en)
 {
     pattern.addEnumerator(&en);
     pattern.run();
@@ -46,11 +56,11 @@ inline unsigned long elementsToWalk(int argc, char** argv)
 }
 
 // Walks en with a Pattern through countedWalk() and prints the answer.
-template <typename Pattern>
-int walk(Enumerator<int>& en)
+template <typename Pattern, typename Item>
+int walk(Enumerator<Item>& en)
 {
     Pattern pattern;
-    void (*volatile counted)(Procedure<int>&, Enumerator<int>&) = countedWalk;
+    void (*volatile counted)(Procedure<Item>&, Enumerator<Item>&) = countedWalk;
     counted(pattern, en);
     std::cout << pattern.answer() << '\n';
     return 0;
@@ -67,7 +77,7 @@ int walkInts(int argc, char** argv)
     }
     const std::vector<int> ints = randomInts(n);
     RangeEnumerator en(ints);
-    return walk<Pattern>(en);
+    return walk<Pattern, int>(en);
 }
 
 // The same ints written to ints.txt in the working directory, one a line,
@@ -93,7 +103,7 @@ int walkIntFile(int argc, char** argv)
     }
     try {
         SeqInFileEnumerator<int> en(path);
-        const int status = walk<Pattern>(en);
+        const int status = walk<Pattern, int>(en);
         if (en.formatError() || en.readError()) {
             std::cerr << path << ": not read to its end\n";
             return 2;
@@ -101,6 +111,46 @@ int walkIntFile(int argc, char** argv)
         return status;
     } catch (SeqInFileEnumerator<int>::Exceptions) {
         std::cerr << path << ": cannot open\n";
+        return 2;
+    }
+}
+
+// The integers 1..N, from an IntervalEnumerator<int>. Exit status 2 on a bad N.
+template <typename Pattern>
+int walkInterval(int argc, char** argv)
+{
+    const unsigned long n = elementsToWalk(argc, argv);
+    if (n == 0 || n > static_cast<unsigned long>(std::numeric_limits<int>::max())) {
+        return 2;
+    }
+    IntervalEnumerator en(1, static_cast<int>(n));
+    return walk<Pattern, int>(en);
+}
+
+// Counts every line.
+class LineCount : public Counting<std::string> {
+public:
+    long long answer() const { return static_cast<long long>(result()); }
+};
+
+// The lines of the log argv[1], from a LineEnumerator, counted. Exit status 2
+// on a usage error or a log that cannot be opened or read to its end.
+inline int walkLines(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << (argc > 0 ? argv[0] : "driver") << " LOG\n";
+        return 2;
+    }
+    try {
+        LineEnumerator en(argv[1]);
+        const int status = walk<LineCount, std::string>(en);
+        if (en.readError()) {
+            std::cerr << argv[1] << ": read error\n";
+            return 2;
+        }
+        return status;
+    } catch (LineEnumerator::Exceptions) {
+        std::cerr << argv[1] << ": cannot open\n";
         return 2;
     }
 }
