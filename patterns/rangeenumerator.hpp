@@ -38,14 +38,13 @@ concept EnumerableRange =
 // would convert into Range, a borrowed range (one that does not own its
 // elements), while owning its elements itself: the Range would then view a
 // temporary that dies at the end of the full-expression. A temporary that is
-// itself a borrowed range, a pointer, or of a type derived from Range owns
-// nothing the Range would view, and is not counted.
+// itself a borrowed range, or a pointer, owns nothing, and is not counted.
 // (clang-format 14 mangles requires-expressions.)
 // clang-format off
 template <typename Other, typename Range>
 concept ConvertsTemporaryIntoView =
     !std::is_reference_v<Other> && std::is_object_v<Range> &&
-    !std::same_as<std::remove_cv_t<Other>, std::remove_cv_t<Range>> && !std::derived_from<Other, Range> &&
+    !std::same_as<std::remove_cv_t<Other>, std::remove_cv_t<Range>> &&
     std::ranges::borrowed_range<Range> && std::convertible_to<Other, Range> &&
     !std::ranges::borrowed_range<Other> && !std::is_pointer_v<std::remove_cv_t<Other>>;
 // clang-format on
@@ -88,6 +87,11 @@ public:
     template <typename Other>
     requires ConvertsTemporaryIntoView<Other, Range>
     explicit RangeEnumerator(Other&& r) = delete; // NOLINT(bugprone-forwarding-reference-overload)
+    // The same in braces, RangeEnumerator<std::string_view> e({std::string("x")}),
+    // where Other is not deduced for the constructor above.
+    template <typename Other>
+    requires ConvertsTemporaryIntoView<Other, Range>
+    explicit RangeEnumerator(Other (&&r)[1]) = delete;
 
     RangeEnumerator(const RangeEnumerator&) = delete;
     RangeEnumerator& operator=(const RangeEnumerator&) = delete;

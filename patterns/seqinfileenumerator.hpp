@@ -36,7 +36,7 @@ public:
 
     // Nothing is rewound: a second first() reads on.
     void first() override { SeqInFileEnumerator::next(); }
-    void next() override { readItem(_f, _df); }
+    void next() override { ::readItem(_f, _df); }
     bool end() const override { return _f.fail(); }
     Item current() const override { return _df; }
 

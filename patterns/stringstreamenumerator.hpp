@@ -54,7 +54,7 @@ public:
 
     // Nothing is rewound: a second first() reads on.
     void first() override { StringStreamEnumerator::next(); }
-    void next() override { readItem(_ss, _df); }
+    void next() override { ::readItem(_ss, _df); }
     bool end() const override { return _ss.fail(); }
     Item current() const override { return _df; }
 

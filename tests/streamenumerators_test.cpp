@@ -189,8 +189,35 @@ TEST(StreamEnumerators, AnItemsOwnExtractorMarksAMalformedLastLine)
     expectWalk<Checked>("ok\nbad\n", Lines{{"ok"}}, true);
     expectWalk<Checked>("ok\nbad\nok\n", Lines{{"ok"}}, true);
     expectWalk<Checked>("ok\nfine", Lines{{"ok"}, {"fine"}}, false);
+    // Its >> reads whitespace too: nothing is skipped before it, so an empty
+    // line is an item.
+    expectWalk<Checked>("a\n\nb", Lines{{"a"}, {""}, {"b"}}, false);
     expectWalk<Checked>("ok\n", Lines{{"ok"}}, false);
     expectWalk<Checked>("", Lines{}, false);
+}
+
+} // namespace
+
+// An Item whose namespace has a readItem() of its own: the enumerators must
+// not find it by argument-dependent lookup instead of the framework's.
+namespace own {
+struct Number {
+    int value = 0;
+    friend std::istream& operator>>(std::istream& in, Number& n) { return in >> n.value; }
+    bool operator==(const Number&) const = default;
+};
+// Ends the walk at once, so that a call to it shows as a walk of nothing.
+[[maybe_unused]] void readItem(std::istream& in, Number& /*n*/)
+{
+    in.setstate(std::ios_base::failbit);
+}
+} // namespace own
+
+namespace {
+
+TEST(StreamEnumerators, CallTheFrameworksReadItemWhateverTheItemsNamespaceHolds)
+{
+    expectWalk<own::Number>("1 2", std::vector<own::Number>{{1}, {2}}, false);
 }
 
 struct TokenCase {

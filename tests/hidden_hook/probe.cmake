@@ -3,13 +3,16 @@
 
 # Builds the hidden hook program one way and fails unless the compiler warns
 # about the hidden hook, and, built with the documented switch, does not.
-#   cmake -DWAY=find_package|add_subdirectory|pkg-config -DCXX=<compiler>
+#   cmake -DWAY=find_package|add_subdirectory|add_subdirectory_system|pkg-config -DCXX=<compiler>
 #         "-DCXX_FLAGS=<flags>" -DSOURCE_DIR=<checkout> -DBUILD_DIR=<its build>
 #         -DWORK=<scratch directory> [-DPKG_CONFIG=<pkg-config>] [-DPREFIX=<prefix>]
 #         -P probe.cmake
 # find_package and pkg-config use the framework installed in PREFIX (/usr for
 # the Debian package), or without PREFIX the one installed from BUILD_DIR into
-# WORK/prefix.
+# WORK/prefix, whose include directory is then made a system one, as
+# /usr/include is (CPLUS_INCLUDE_PATH). add_subdirectory_system adds the
+# source tree with add_subdirectory(... SYSTEM). [-DGENERATOR=<generator>]
+# builds with another generator than Ninja.
 cmake_minimum_required(VERSION 3.25)
 set(probe ${SOURCE_DIR}/tests/hidden_hook)
 set(warning "overloaded-virtual")
@@ -34,9 +37,15 @@ function(expect what output warns)
     message(STATUS "${WAY}: ${what}: as expected")
 endfunction()
 
-if(NOT PREFIX AND NOT WAY STREQUAL "add_subdirectory")
+if(NOT GENERATOR)
+    set(GENERATOR Ninja)
+endif()
+if(NOT PREFIX AND NOT WAY MATCHES "^add_subdirectory")
     set(PREFIX ${WORK}/prefix)
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --component patterns --prefix ${PREFIX})
+    # What a prefix of /usr or /usr/local is to the compiler: a system include
+    # directory, in whose headers GCC reports no warning.
+    set(ENV{CPLUS_INCLUDE_PATH} ${PREFIX}/include)
 endif()
 
 if(WAY STREQUAL "pkg-config")
@@ -54,12 +63,14 @@ endif()
 
 if(WAY STREQUAL "add_subdirectory")
     set(where -DPATTERNS_SOURCE_DIR=${SOURCE_DIR})
+elseif(WAY STREQUAL "add_subdirectory_system")
+    set(where -DPATTERNS_SOURCE_DIR=${SOURCE_DIR} -DPATTERNS_SYSTEM=ON)
 elseif(WAY STREQUAL "find_package")
     set(where -Dpatterns_DIR=${PREFIX}/share/cmake/patterns)
 else()
-    message(FATAL_ERROR "WAY is find_package, add_subdirectory or pkg-config, not '${WAY}'")
+    message(FATAL_ERROR "WAY is find_package, add_subdirectory, add_subdirectory_system or pkg-config, not '${WAY}'")
 endif()
-run(${CMAKE_COMMAND} -S ${probe} -B ${WORK}/build -G Ninja -DCMAKE_CXX_COMPILER=${CXX}
+run(${CMAKE_COMMAND} -S ${probe} -B ${WORK}/build -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX}
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${where})
 run(${CMAKE_COMMAND} --build ${WORK}/build --target warned)
 expect("a target linking patterns::patterns" "${out}" TRUE)
