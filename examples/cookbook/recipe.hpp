@@ -29,14 +29,20 @@ inline int fail(const char* program, const std::string& what, const std::string&
     return status;
 }
 
+// Memory ran out (std::bad_alloc, or a read that failed with ENOMEM).
+inline int outOfMemory(const char* program)
+{
+    std::cerr << program << ": out of memory\n";
+    return UNREADABLE;
+}
+
 // A file that cannot be opened or read, for the reason errno gives. ENOMEM is
 // memory running out, not the file.
 inline int unreadable(const char* program, const std::string& path)
 {
     const int err = errno;
     if (err == ENOMEM) {
-        std::cerr << program << ": out of memory\n";
-        return UNREADABLE;
+        return outOfMemory(program);
     }
     return fail(program, path, err != 0 ? std::strerror(err) : "read error", UNREADABLE);
 }
