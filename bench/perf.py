@@ -467,7 +467,8 @@ def parse_args():
         for given in given_all:
             name, sep, exe = given.partition("=")
             if not sep or not re.fullmatch(r"[a-z]+\.[a-z0-9_]+", name) or not exe:
-                parser.error(f"{option} wants FIGURE=EXE with a FIGURE such as enumerator.line, got {given}")
+                example = "enumerator.line" if option == "--log-driver" else "pattern.counting"
+                parser.error(f"{option} wants FIGURE=EXE with a FIGURE such as {example}, got {given}")
             # The runs happen in directories of their own.
             getattr(args, kept)[name] = str(Path(exe).resolve())
     args.program = str(Path(args.program).resolve())

@@ -9,10 +9,11 @@
 #include "enumerator.hpp"
 
 // What IntervalEnumerator walks: any integral type, the character types
-// included, cv-qualified or not, but not bool, which is a truth value and not
-// a number to count with.
+// included, const or not, but not bool, which is a truth value and not a
+// number to count with, and not a volatile one, whose current() C++20
+// deprecates.
 template <typename T>
-concept IntervalItem = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool>;
+concept IntervalItem = std::integral<T> && !std::same_as<std::remove_cv_t<T>, bool> && !std::is_volatile_v<T>;
 
 // Enumerates the integers of the closed interval [m..n] in increasing order:
 // m, m + 1, ..., n, and nothing when m > n. It never steps past n: the walk

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "enumerator.hpp"
@@ -21,12 +24,19 @@ public:
     enum Exceptions { OPEN_ERROR };
 
     // Opens the path as given, for reading in text mode; throws OPEN_ERROR when
-    // that fails, leaving errno as the failed open set it. The file stays open
-    // until the enumerator is destroyed.
+    // that fails, leaving errno as the failed open set it, and for a
+    // directory, with errno EISDIR. The file stays open until the enumerator
+    // is destroyed.
     explicit SeqInFileEnumerator(const std::string& str)
     {
         _f.open(str, std::ios_base::in);
         if (_f.fail()) {
+            throw OPEN_ERROR;
+        }
+        // A directory opens like a file and fails at the first read, which
+        // libc++ reports as the end of the file: an empty input, not an error.
+        if (std::error_code ec; std::filesystem::is_directory(str, ec)) {
+            errno = EISDIR;
             throw OPEN_ERROR;
         }
         if constexpr (std::is_same_v<Item, char>) {

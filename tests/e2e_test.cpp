@@ -35,7 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Input { File, Missing, Directory, DanglingSymlink };
+// FailingRead: adatok.txt is a link to /proc/self/mem, which fails its first
+// read with EIO (address 0 is never mapped).
+enum class Input { File, Missing, Directory, DanglingSymlink, FailingRead };
 struct Row {
     const char* name;
     Input input;
@@ -65,6 +67,8 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
         fs::create_directory(work.path() / "adatok.txt");
     } else if (row.input == Input::DanglingSymlink) {
         fs::create_symlink(work.path() / "gone.txt", work.path() / "adatok.txt");
+    } else if (row.input == Input::FailingRead) {
+        fs::create_symlink("/proc/self/mem", work.path() / "adatok.txt");
     }
     const Outcome got = runProgram(work.path(), row.args, row.stdoutMode);
     EXPECT_EQ(got.out, row.out);
@@ -75,9 +79,9 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
 #ifdef _LIBCPP_VERSION
 // libc++'s file buffer reports the failed read as the end of the file: read
 // errors are detected only with libstdc++.
-const Row fileIsADirectory{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: no anglers\n", 1};
+const Row failingRead{"ReadFails", Input::FailingRead, "", "", "leghorgasz: adatok.txt: no anglers\n", 1};
 #else
-const Row fileIsADirectory{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2};
+const Row failingRead{"ReadFails", Input::FailingRead, "", "", "leghorgasz: adatok.txt: Input/output error\n", 2};
 #endif
 
 // Failures first, then the ranking rules.
@@ -87,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
         Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
             2},
-        fileIsADirectory, // differs with libc++, above
+        Row{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2},
+        failingRead, // differs with libc++, above
         Row{"EmptyFile", Input::File, "", "", "leghorgasz: adatok.txt: no anglers\n", 1},
         Row{"StdoutFull", Input::File, "A x\n", "", "leghorgasz: write error: No space left on device\n", 2,
             Stdout::DevFull},

@@ -90,10 +90,18 @@ TEST(LineEnumerator, MissingFileThrowsOpenErrorWithErrnoFromTheOpen)
     }
 }
 
-TEST(LineEnumerator, ReadingADirectoryIsAReadErrorWithLibstdcxx)
+TEST(LineEnumerator, ADirectoryIsRefusedAtTheOpen)
 {
     TempDir dir;
-    LineEnumerator en(dir.path().string());
+    errno = 0;
+    EXPECT_THROW(LineEnumerator en(dir.path().string()), LineEnumerator::Exceptions);
+    EXPECT_EQ(errno, EISDIR);
+}
+
+// Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
+TEST(LineEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
+{
+    LineEnumerator en("/proc/self/mem");
     en.first();
     EXPECT_TRUE(en.end());
 #ifdef _LIBCPP_VERSION

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The leghorgasz authors
 // SPDX-License-Identifier: MIT
 
+#include <cerrno>
 #include <ios>
 #include <istream>
 #include <sstream>
@@ -71,10 +72,19 @@ TEST(SeqInFileEnumerator, SignedCharItemsStillSkipWhitespace)
     EXPECT_EQ(drain(en), (std::vector<signed char>{'a', 'b'}));
 }
 
-TEST(SeqInFileEnumerator, ReadingADirectoryIsAReadErrorWithLibstdcxx)
+TEST(SeqInFileEnumerator, ADirectoryIsRefusedAtTheOpen)
 {
     TempDir dir;
-    SeqInFileEnumerator<std::string> en(dir.path().string());
+    errno = 0;
+    EXPECT_THROW(SeqInFileEnumerator<std::string> en(dir.path().string()),
+                 SeqInFileEnumerator<std::string>::Exceptions);
+    EXPECT_EQ(errno, EISDIR);
+}
+
+// Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
+TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
+{
+    SeqInFileEnumerator<std::string> en("/proc/self/mem");
     en.first();
     EXPECT_TRUE(en.end());
     EXPECT_FALSE(en.formatError());

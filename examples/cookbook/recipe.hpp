@@ -8,7 +8,9 @@
 // error. Each recipe's main() catches what the framework throws and checks
 // its file enumerators with these.
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -45,6 +47,15 @@ inline int unreadable(const char* program, const std::string& path)
         return outOfMemory(program);
     }
     return fail(program, path, err != 0 ? std::strerror(err) : "read error", UNREADABLE);
+}
+
+// A double in the fewest digits that read back as the same double (3.6,
+// 1234568, 1e+300), where << would round it to 6 significant digits.
+inline std::string decimal(double value)
+{
+    std::array<char, 32> digits{}; // the longest is 24: -1.7976931348623157e+308
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return {digits.data(), written.ptr};
 }
 
 // The answer to MISSING_ENUMERATOR, which only a mistake in the recipe throws.

@@ -19,7 +19,7 @@ static_assert(IntervalItem<char16_t>);
 static_assert(IntervalItem<char32_t>);
 static_assert(IntervalItem<wchar_t>);
 static_assert(IntervalItem<const int>);
-static_assert(IntervalItem<volatile unsigned>);
+static_assert(!IntervalItem<volatile unsigned>);
 static_assert(!IntervalItem<bool>);
 static_assert(!IntervalItem<const bool>);
 static_assert(!IntervalItem<volatile bool>);

@@ -64,6 +64,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<int>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

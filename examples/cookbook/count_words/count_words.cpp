@@ -46,6 +46,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<std::string>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

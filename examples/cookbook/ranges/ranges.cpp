@@ -66,6 +66,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<Entry>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

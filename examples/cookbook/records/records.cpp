@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
             return status;
         }
         if (best.found()) {
-            std::cout << best.optElem().name << ' ' << best.opt() << '\n';
+            std::cout << best.optElem().name << ' ' << decimal(best.opt()) << '\n';
         } else {
             std::cout << "no students\n";
         }
@@ -130,6 +130,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<int>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

@@ -104,6 +104,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<Run>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

@@ -3,6 +3,7 @@
 
 // sum_average: the sum and the average of the numbers in a file.
 // usage: sum_average FILE
+#include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <new>
@@ -48,11 +49,14 @@ int main(int argc, char* argv[])
             return status;
         }
         const Total t = total.result();
-        std::cout << "sum " << t.sum << '\n';
+        if (!std::isfinite(t.sum)) {
+            return fail(program, path, "the sum is too large for a double", MALFORMED);
+        }
+        std::cout << "sum " << decimal(t.sum) << '\n';
         if (t.count == 0) {
             std::cout << "average none\n";
         } else {
-            std::cout << "average " << t.sum / static_cast<double>(t.count) << '\n';
+            std::cout << "average " << decimal(t.sum / static_cast<double>(t.count)) << '\n';
         }
         return ANSWERED;
     } catch (SeqInFileEnumerator<double>::Exceptions) {
@@ -60,6 +64,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<double>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }

@@ -32,15 +32,19 @@ protected:
     void add(const int& e) override { *_result += e; }
 };
 
+// Counts the numbers above the mean sum / count. It compares e * count with
+// the sum, in integers: the mean as a double is rounded, and a number just
+// below a large mean could compare as equal to it.
 class Above : public Counting<int> {
 public:
-    explicit Above(double bound) : _bound(bound) {}
+    Above(long long sum, long long count) : _sum(sum), _count(count) {}
 
 protected:
-    bool cond(const int& e) const override { return e > _bound; }
+    bool cond(const int& e) const override { return e * _count > _sum; }
 
 private:
-    double _bound;
+    long long _sum;
+    long long _count;
 };
 
 int main(int argc, char* argv[])
@@ -68,11 +72,11 @@ int main(int argc, char* argv[])
         Sum sum;
         sum.addEnumerator(&walk);
         sum.run();
-        const double mean = static_cast<double>(sum.result()) / static_cast<double>(numbers.size());
-        Above above(mean);
+        const auto count = static_cast<long long>(numbers.size());
+        Above above(sum.result(), count);
         above.addEnumerator(&walk);
         above.run();
-        std::cout << "mean " << mean << '\n';
+        std::cout << "mean " << decimal(static_cast<double>(sum.result()) / static_cast<double>(count)) << '\n';
         std::cout << "above the mean " << above.result() << '\n';
         return ANSWERED;
     } catch (SeqInFileEnumerator<int>::Exceptions) {
@@ -80,6 +84,6 @@ int main(int argc, char* argv[])
     } catch (Procedure<int>::Exceptions) {
         return withoutEnumerator(program);
     } catch (const std::bad_alloc&) {
-        return unreadable(program, path);
+        return outOfMemory(program);
     }
 }
