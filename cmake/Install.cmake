@@ -6,7 +6,8 @@
 # holds (debian/*.install):
 #   leghorgasz  the program, its manual page      -> package leghorgasz
 #   patterns    the framework's headers, its CMake
-#               package and pkg-config file       -> package libpatterns-dev
+#               package, pkg-config file and
+#               example programs                  -> package libpatterns-dev
 # Each has the package's copyright file and changelog under
 # share/doc/<package>. The version in all of them is PROJECT_VERSION.
 
@@ -86,3 +87,10 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
         COMPONENT ${component})
 endforeach()
+
+# --- The framework's example programs, to be copied and built against the
+# installed framework.
+install(DIRECTORY examples/consumer
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/examples
+    COMPONENT patterns
+    FILES_MATCHING PATTERN "*.cpp" PATTERN "*.txt")
