@@ -6,8 +6,9 @@
 # holds (debian/*.install):
 #   leghorgasz  the program, its manual page      -> package leghorgasz
 #   patterns    the framework's headers, its CMake
-#               package, pkg-config file and
-#               example programs                  -> package libpatterns-dev
+#               package, pkg-config file, its
+#               documentation, the cookbook and
+#               the example programs              -> package libpatterns-dev
 # Each has the package's copyright file and changelog under
 # share/doc/<package>. The version in all of them is PROJECT_VERSION.
 
@@ -88,9 +89,17 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
         COMPONENT ${component})
 endforeach()
 
-# --- The framework's example programs, to be copied and built against the
-# installed framework.
+# --- The framework's documentation and example programs: how to write a
+# pattern program, the cookbook, and the programs of both, to be copied and
+# built against the installed framework (examples/cookbook builds and tests
+# itself with CMake where it lies).
+install(FILES docs/framework.md docs/cookbook.md
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev
+    COMPONENT patterns)
 install(DIRECTORY examples/consumer
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/examples
     COMPONENT patterns
     FILES_MATCHING PATTERN "*.cpp" PATTERN "*.txt")
+install(DIRECTORY examples/cookbook
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/examples
+    COMPONENT patterns)
