@@ -93,8 +93,10 @@ endforeach()
 # pattern program, the cookbook, and the programs of both, to be copied and
 # built against the installed framework (examples/cookbook builds and tests
 # itself with CMake where it lies).
+# docs/ and examples/ lie side by side as in the source tree, so that the
+# documents' links to the examples hold where they are installed.
 install(FILES docs/framework.md docs/cookbook.md
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/docs
     COMPONENT patterns)
 install(DIRECTORY examples/consumer
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/examples
