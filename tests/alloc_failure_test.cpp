@@ -82,6 +82,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// GCC 12 at -O2 takes the free() of these replacements for the mismatched
+// release of memory from operator new; here it is the malloc() above.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -91,6 +97,9 @@ void operator delete(void* p, std::size_t /*size*/) noexcept
 {
     std::free(p);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 // NOLINTEND(cppcoreguidelines-no-malloc,hicpp-no-malloc)
 
 namespace {
