@@ -7,6 +7,8 @@
 #   INPUT  the bytes of adatok.txt as a printf %b string, or @missing, @dir or
 #          @FILE (a file to copy)
 #   STATUS the expected exit status; STDOUT the expected output line, if any
+# VALGRIND names the valgrind to run (the one CMake found); valgrind on PATH
+# without it.
 set -u
 exe=$1 input=$2 want_status=$3 want_out=${4-}
 supp=$(cd "$(dirname "$0")" && pwd)/valgrind.supp
@@ -19,7 +21,7 @@ case $input in
     *) printf '%b' "$input" > "$work/adatok.txt" ;;
 esac
 cd "$work" || exit 1
-valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=all \
+"${VALGRIND:-valgrind}" --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=all \
     --suppressions="$supp" \
     --log-file="$work/valgrind.log" "$exe" > "$work/out"
 status=$?
