@@ -87,10 +87,6 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
     install(FILES debian/copyright ${changelog_gz}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
         COMPONENT ${component})
-    # What every release changed, which the changelog's entries point at.
-    install(FILES CHANGELOG.md
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
-        COMPONENT ${component})
 endforeach()
 
 # --- The framework's documentation and example programs: how to write a
