@@ -3,14 +3,12 @@
 
 #pragma once
 
-#include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <string>
-#include <system_error>
 
 #include "enumerator.hpp"
+#include "seqinfileenumerator.hpp"
 
 // Enumerates the lines of a file, read as bytes: a line is everything before
 // a line feed, without it. Every other byte stays in the line as it is, a
@@ -28,19 +26,12 @@ public:
     // Opens the path as given, in binary mode so that the bytes reach the
     // lines unchanged on every platform; throws OPEN_ERROR when that fails,
     // leaving errno as the failed open set it, and for a directory, with
-    // errno EISDIR. The file stays open until the
+    // errno EISDIR (openInputFile()). The file stays open until the
     // enumerator is destroyed. Nothing is read before first(): until then
     // end() is false and current() is the empty string.
     explicit LineEnumerator(const std::string& path)
     {
-        _f.open(path, std::ios_base::in | std::ios_base::binary);
-        if (_f.fail()) {
-            throw OPEN_ERROR;
-        }
-        // As in SeqInFileEnumerator: a directory would read as an empty file
-        // with libc++.
-        if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
-            errno = EISDIR;
+        if (!openInputFile(_f, path, std::ios_base::in | std::ios_base::binary)) {
             throw OPEN_ERROR;
         }
     }

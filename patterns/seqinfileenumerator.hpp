@@ -6,11 +6,30 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <string>
 #include <system_error>
 #include <type_traits>
 
 #include "enumerator.hpp"
+
+// Opens path into f for reading with mode, as both file enumerators open
+// their files. False when the open fails, with errno as the failed open set
+// it, and for a directory, with errno EISDIR: a directory opens like a file
+// and fails at the first read, which libc++ reports as the end of the file,
+// an empty input instead of an error.
+inline bool openInputFile(std::ifstream& f, const std::string& path, std::ios_base::openmode mode)
+{
+    f.open(path, mode);
+    if (f.fail()) {
+        return false;
+    }
+    if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
+        errno = EISDIR;
+        return false;
+    }
+    return true;
+}
 
 // Enumerates the Items that operator>> extracts one after another from a text
 // file. Read-ahead: first() and next() each extract once (readItem()), and
@@ -29,14 +48,7 @@ public:
     // is destroyed.
     explicit SeqInFileEnumerator(const std::string& str)
     {
-        _f.open(str, std::ios_base::in);
-        if (_f.fail()) {
-            throw OPEN_ERROR;
-        }
-        // A directory opens like a file and fails at the first read, which
-        // libc++ reports as the end of the file: an empty input, not an error.
-        if (std::error_code ec; std::filesystem::is_directory(str, ec)) {
-            errno = EISDIR;
+        if (!openInputFile(_f, str, std::ios_base::in)) {
             throw OPEN_ERROR;
         }
         if constexpr (std::is_same_v<Item, char>) {
