@@ -44,6 +44,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/patternsConfigVersion.cma
 install(FILES
     ${PROJECT_BINARY_DIR}/patternsConfig.cmake
     ${PROJECT_BINARY_DIR}/patternsConfigVersion.cmake
+    cmake/patternsStandardLibrary.cmake
     DESTINATION ${patterns_package_dir}
     COMPONENT patterns)
 

@@ -1,0 +1,24 @@
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
+
+# libc++'s file buffer reports a failed read as the end of the file, so the
+# file enumerators' readError() says something only with libstdc++. Included
+# by this project's build and, installed beside it, by patternsConfig.cmake,
+# so that a build of either kind is told: sets PATTERNS_HAVE_LIBSTDCXX and
+# warns when the C++ standard library is another one.
+include_guard(GLOBAL)
+if(CMAKE_CXX_COMPILER_LOADED)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_QUIET TRUE)
+    check_cxx_source_compiles("#include <cstddef>
+#ifndef __GLIBCXX__
+#error not libstdc++
+#endif
+int main() {}" PATTERNS_HAVE_LIBSTDCXX)
+    unset(CMAKE_REQUIRED_QUIET)
+    if(NOT PATTERNS_HAVE_LIBSTDCXX)
+        message(WARNING "patterns: the C++ standard library is not libstdc++: the file enumerators' readError() "
+            "detects read errors only with libstdc++. With this library a file that fails part-way reads as if "
+            "it ended there.")
+    endif()
+endif()
