@@ -21,17 +21,12 @@
 
 #include "app/horgasz.hpp"
 #include "app/leghorgasz.hpp"
+#include "bench/bench_common.hpp"
 #include "bench/int_patterns.hpp"
 #include "patterns/enumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 
 namespace {
-
-// Reports seconds per item for items handled in each iteration.
-benchmark::Counter perItem(std::size_t items)
-{
-    return {static_cast<double>(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-}
 
 std::string anglerLine(int catches)
 {

@@ -11,16 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_common.hpp"
 #include "bench/int_patterns.hpp"
 #include "patterns/enumerator.hpp"
 #include "patterns/intervalenumerator.hpp"
 
 namespace {
-
-benchmark::Counter perElement(std::size_t elements)
-{
-    return {static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-}
 
 // The integers 1..N, computed by the enumerator rather than read from memory.
 template <typename Pattern>
@@ -36,7 +32,7 @@ void PatternOverIntervalEnumerator(benchmark::State& state)
         pattern.run();
         benchmark::DoNotOptimize(pattern.answer());
     }
-    state.counters["per_element"] = perElement(static_cast<std::size_t>(n));
+    state.counters["per_element"] = perItem(static_cast<std::size_t>(n));
 }
 
 BENCHMARK_TEMPLATE(PatternOverIntervalEnumerator, IntCount)->Arg(1000)->Arg(1000000);

@@ -157,15 +157,21 @@ def program_run(args, work, shape, lines):
     return ir, catches
 
 
+def walk_run(run_dir, args, driver, *arguments):
+    """(instructions, 0) of one run of a driver in run_dir, counting only its
+    walk, countedWalk()."""
+    ir = callgrind(args.valgrind, run_dir / "callgrind.out", [driver, *arguments], run_dir,
+                   [f"--toggle-collect={COUNTED_WALK}"])
+    if ir == 0:
+        raise MeasureError(f"callgrind counted nothing in {COUNTED_WALK} of {driver}")
+    return ir, 0
+
+
 def driver_run(args, work, name, elements):
     """(instructions, 0) of one walk of the named driver over this many ints."""
     run_dir = work / f"{name}-{elements}"
     run_dir.mkdir(parents=True, exist_ok=True)
-    ir = callgrind(args.valgrind, run_dir / "callgrind.out", [args.drivers[name], str(elements)], run_dir,
-                   [f"--toggle-collect={COUNTED_WALK}"])
-    if ir == 0:
-        raise MeasureError(f"callgrind counted nothing in {COUNTED_WALK} of {args.drivers[name]}")
-    return ir, 0
+    return walk_run(run_dir, args, args.drivers[name], str(elements))
 
 
 def log_driver_run(args, work, name, shape, lines):
@@ -174,11 +180,7 @@ def log_driver_run(args, work, name, shape, lines):
     run_dir = work / f"{name}-{shape.name}-{lines}"
     run_dir.mkdir(parents=True, exist_ok=True)
     make_log(run_dir / "adatok.txt", shape, lines)
-    ir = callgrind(args.valgrind, run_dir / "callgrind.out", [args.log_drivers[name], "adatok.txt"], run_dir,
-                   [f"--toggle-collect={COUNTED_WALK}"])
-    if ir == 0:
-        raise MeasureError(f"callgrind counted nothing in {COUNTED_WALK} of {args.log_drivers[name]}")
-    return ir, 0
+    return walk_run(run_dir, args, args.log_drivers[name], "adatok.txt")
 
 
 def runs_wanted(args):

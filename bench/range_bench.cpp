@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_common.hpp"
 #include "bench/int_patterns.hpp"
 #include "patterns/enumerator.hpp"
 #include "patterns/enumeratorrange.hpp"
@@ -22,11 +23,6 @@
 namespace {
 
 using VectorRange = RangeEnumerator<const std::vector<int>&>;
-
-benchmark::Counter perElement(std::size_t elements)
-{
-    return {static_cast<double>(elements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-}
 
 template <typename Pattern>
 void PatternOverRangeEnumerator(benchmark::State& state)
@@ -41,7 +37,7 @@ void PatternOverRangeEnumerator(benchmark::State& state)
         pattern.run();
         benchmark::DoNotOptimize(pattern.answer());
     }
-    state.counters["per_element"] = perElement(v.size());
+    state.counters["per_element"] = perItem(v.size());
 }
 
 void CountIfOverEnumeratorRange(benchmark::State& state)
@@ -53,7 +49,7 @@ void CountIfOverEnumeratorRange(benchmark::State& state)
         benchmark::DoNotOptimize(walked);
         benchmark::DoNotOptimize(std::ranges::count_if(EnumeratorRange(*walked), [](int e) { return e % 2 == 0; }));
     }
-    state.counters["per_element"] = perElement(v.size());
+    state.counters["per_element"] = perItem(v.size());
 }
 
 BENCHMARK_TEMPLATE(PatternOverRangeEnumerator, IntCount)->Arg(1000)->Arg(1000000);
