@@ -14,10 +14,10 @@
 #include "enumerator.hpp"
 
 // Opens path into f for reading with mode, as both file enumerators open
-// their files. False when the open fails, with errno as the failed open set
-// it, and for a directory, with errno EISDIR: a directory opens like a file
-// and fails at the first read, which libc++ reports as the end of the file,
-// an empty input instead of an error.
+// their files. False, with f not open, when the open fails, with errno as the
+// failed open set it, and for a directory, with errno EISDIR: a directory
+// opens like a file and fails at the first read, which libc++ reports as the
+// end of the file, an empty input instead of an error.
 inline bool openInputFile(std::ifstream& f, const std::string& path, std::ios_base::openmode mode)
 {
     f.open(path, mode);
@@ -25,6 +25,7 @@ inline bool openInputFile(std::ifstream& f, const std::string& path, std::ios_ba
         return false;
     }
     if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
+        f.close();
         errno = EISDIR;
         return false;
     }

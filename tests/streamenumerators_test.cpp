@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <cerrno>
+#include <fstream>
 #include <ios>
 #include <istream>
 #include <sstream>
@@ -79,6 +80,31 @@ TEST(SeqInFileEnumerator, ADirectoryIsRefusedAtTheOpen)
     EXPECT_THROW(SeqInFileEnumerator<std::string> en(dir.path().string()),
                  SeqInFileEnumerator<std::string>::Exceptions);
     EXPECT_EQ(errno, EISDIR);
+}
+
+// What an enumerator of one's own gets from openInputFile(): a file open for
+// reading, or false with errno saying why and the stream not open.
+TEST(OpenInputFile, OpensAFileAndRefusesAMissingFileAndADirectory)
+{
+    TempDir dir;
+    std::ifstream f;
+    ASSERT_TRUE(openInputFile(f, dir.write("t.txt", "x\n").string(), std::ios_base::in));
+    std::string line;
+    EXPECT_TRUE(std::getline(f, line));
+    EXPECT_EQ(line, "x");
+
+    const struct {
+        std::string path;
+        int err;
+    } refused[] = {{(dir.path() / "absent.txt").string(), ENOENT}, {dir.path().string(), EISDIR}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path);
+        std::ifstream g;
+        errno = 0;
+        EXPECT_FALSE(openInputFile(g, r.path, std::ios_base::in | std::ios_base::binary));
+        EXPECT_EQ(errno, r.err);
+        EXPECT_FALSE(g.is_open());
+    }
 }
 
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
