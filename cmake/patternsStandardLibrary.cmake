@@ -5,9 +5,12 @@
 # file enumerators' readError() says something only with libstdc++. Included
 # by this project's build and, installed beside it, by patternsConfig.cmake,
 # so that a build of either kind is told: sets PATTERNS_HAVE_LIBSTDCXX and
-# warns when the C++ standard library is another one.
-include_guard(GLOBAL)
-if(CMAKE_CXX_COMPILER_LOADED)
+# warns when the C++ standard library is another one. Once a configure, at
+# the first inclusion after C++ is enabled (a project may find the package
+# before it enables C++).
+get_property(patterns_standard_library_checked GLOBAL PROPERTY PATTERNS_STANDARD_LIBRARY_CHECKED)
+if(CMAKE_CXX_COMPILER_LOADED AND NOT patterns_standard_library_checked)
+    set_property(GLOBAL PROPERTY PATTERNS_STANDARD_LIBRARY_CHECKED TRUE)
     include(CheckCXXSourceCompiles)
     set(CMAKE_REQUIRED_QUIET TRUE)
     check_cxx_source_compiles("#include <cstddef>
