@@ -17,20 +17,14 @@ include(CMakePackageConfigHelpers)
 
 set(PATTERNS_DESCRIPTION "Header-only C++20 framework of computations as patterns over enumerations")
 
-# --- The framework: headers under include/patterns/patterns, the CMake
-# package patterns::patterns and patterns.pc. Header-only, so both files are
-# the same on every architecture and live under share/.
-#
-# The headers lie one directory down, and consumers get -I<prefix>/include/patterns
-# from both files, so that #include <patterns/maxsearch.hpp> finds them in a
-# directory that is never a system one, even under /usr or /usr/local: GCC
-# reports a hidden hook (-Woverloaded-virtual) at the framework's own
-# declaration and drops warnings in system headers. The price: a bare
-# compiler call without those flags does not find the headers.
-set(PATTERNS_INCLUDE_SUBDIR patterns)
+# --- The framework: headers under include/patterns, so that
+# #include <patterns/maxsearch.hpp> finds them with -I<prefix>/include, and
+# with no flag at all under /usr and /usr/local; the CMake package
+# patterns::patterns and patterns.pc. Header-only, so both files are the same
+# on every architecture and live under share/.
 set(patterns_package_dir ${CMAKE_INSTALL_DATADIR}/cmake/patterns)
 install(TARGETS patterns EXPORT patternsTargets
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${PATTERNS_INCLUDE_SUBDIR}
+    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     COMPONENT patterns)
 install(EXPORT patternsTargets NAMESPACE patterns:: DESTINATION ${patterns_package_dir}
     COMPONENT patterns)

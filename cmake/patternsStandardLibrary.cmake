@@ -12,13 +12,17 @@ get_property(patterns_standard_library_checked GLOBAL PROPERTY PATTERNS_STANDARD
 if(CMAKE_CXX_COMPILER_LOADED AND NOT patterns_standard_library_checked)
     set_property(GLOBAL PROPERTY PATTERNS_STANDARD_LIBRARY_CHECKED TRUE)
     include(CheckCXXSourceCompiles)
+    include(CMakePushCheckState)
+    # The check runs with no flags, libraries or definitions of the
+    # includer's, whose own check state is given back as it was.
+    cmake_push_check_state(RESET)
     set(CMAKE_REQUIRED_QUIET TRUE)
     check_cxx_source_compiles("#include <cstddef>
 #ifndef __GLIBCXX__
 #error not libstdc++
 #endif
 int main() {}" PATTERNS_HAVE_LIBSTDCXX)
-    unset(CMAKE_REQUIRED_QUIET)
+    cmake_pop_check_state()
     if(NOT PATTERNS_HAVE_LIBSTDCXX)
         message(WARNING "patterns: the C++ standard library is not libstdc++: the file enumerators' readError() "
             "detects read errors only with libstdc++. With this library a file that fails part-way reads as if "

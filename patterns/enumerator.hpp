@@ -7,6 +7,7 @@
 #include <ios>
 #include <istream>
 #include <type_traits>
+#include <utility>
 
 // What an enumerator that reads from a stream needs of its elements: it
 // default-constructs one, fills it with >> from a std::istream and hands out
@@ -80,4 +81,21 @@ public:
     // A copy of the element the enumeration stands on; only valid while !end().
     virtual Item current() const = 0;
     virtual ~Enumerator() = default;
+
+    // end() and current() once more without their const, final, forwarding
+    // to them: an enumerator that defines either without its const would
+    // hide the framework's one; it overrides one of these instead and does
+    // not compile, and the compiler's note quotes the declaration's line,
+    // whose comment says what to write.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    virtual bool end() final // write: bool end() const override
+    {
+        return std::as_const(*this).end();
+    }
+    virtual Item current() final // write: Item current() const override
+    {
+        return std::as_const(*this).current();
+    }
+#pragma GCC diagnostic pop
 };

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <optional>
+#include <utility>
 
 #include "procedure.hpp"
 
@@ -53,6 +54,15 @@ protected:
 
     // What the search looks for.
     virtual bool cond(const Item& e) const = 0;
+    // cond() without its const, final: a derived cond() that lacks the const
+    // does not compile, and says so (see Procedure).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
+    {
+        return std::as_const(*this).cond(e);
+    }
+#pragma GCC diagnostic pop
 
     mutable std::optional<Item> _elem;
 };

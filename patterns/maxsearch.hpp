@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <utility>
 
 #include "procedure.hpp"
 
@@ -80,6 +81,20 @@ protected:
     virtual Value func(const Item& e) const = 0;
     // Elements for which cond() is false are never accepted.
     virtual bool cond(const Item& /*e*/) const { return true; }
+    // func() and cond() without their const, final: a derived hook that lacks
+    // the const does not compile instead of hiding the one above (see
+    // Procedure).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    virtual Value func(const Item& e) final // write: Value func(const Item&) const override
+    {
+        return std::as_const(*this).func(e);
+    }
+    virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
+    {
+        return std::as_const(*this).cond(e);
+    }
+#pragma GCC diagnostic pop
 
     bool _l = false;
     Item _optelem{};

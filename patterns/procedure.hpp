@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <utility>
+
 #include "enumerator.hpp"
 
 // The skeleton of every pattern: run() walks one enumerator from first() to
@@ -52,5 +54,22 @@ public:
     virtual ~Procedure() = default;
 
 protected:
+    // whileCond() and loopCond() once more without their const, final,
+    // forwarding to them: a derived hook written without its const would
+    // otherwise hide the framework's one and never be called; it overrides
+    // one of these instead and does not compile, and the compiler's note
+    // quotes the declaration's line, whose comment says what to write.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    virtual bool whileCond(const Item& current) final // write: bool whileCond(const Item&) const override
+    {
+        return std::as_const(*this).whileCond(current);
+    }
+    virtual bool loopCond() final // write: bool loopCond() const override
+    {
+        return std::as_const(*this).loopCond();
+    }
+#pragma GCC diagnostic pop
+
     Enumerator<Item>* _enor;
 };

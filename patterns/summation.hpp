@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <utility>
 
 #include "procedure.hpp"
 
@@ -46,6 +47,15 @@ protected:
     virtual void add(const Item& e) = 0;
     // A false cond() skips the element; it never ends the walk.
     virtual bool cond(const Item& /*e*/) const { return true; }
+    // cond() without its const, final: a derived cond() that lacks the const
+    // does not compile instead of hiding the one above (see Procedure).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
+    {
+        return std::as_const(*this).cond(e);
+    }
+#pragma GCC diagnostic pop
 
     Range* _result;
     bool _inref;

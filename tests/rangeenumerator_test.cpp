@@ -104,6 +104,15 @@ TEST(RangeEnumerator, HoldsATemporaryContainer)
     EXPECT_EQ(drain(e), (std::vector<std::string>{"long enough to live on the heap", "b"}));
 }
 
+// A temporary of another type that converts into an owning Range is moved
+// into the Range the enumerator holds: nothing dangles, so it is not refused.
+TEST(RangeEnumerator, HoldsAnOwningRangeConvertedFromATemporary)
+{
+    static_assert(std::is_constructible_v<RangeEnumerator<Ints>, std::initializer_list<int>&&>);
+    RangeEnumerator<Ints> e(std::initializer_list<int>{1, 2});
+    EXPECT_EQ(drain(e), (Ints{1, 2}));
+}
+
 TEST(RangeEnumerator, WalksArraysStringViewsAndSpans)
 {
     int array[] = {4, 5, 6};

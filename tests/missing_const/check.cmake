@@ -1,0 +1,93 @@
+# SPDX-FileCopyrightText: 2026 The leghorgasz authors
+# SPDX-License-Identifier: MIT
+
+# Builds hooks.cpp on the framework one way, with no warning flag of the
+# framework's, and fails unless the program with every hook's const compiles
+# clean under every warning and prints 2, and the one whose cond() lacks the
+# const does not compile and is told what to write.
+#   cmake -DWAY=<way> -DCXX=<compiler> ["-DCXX_FLAGS=<flags>"] -DSOURCE_DIR=<checkout>
+#         -DWORK=<scratch directory> [-DPREFIX=<prefix> | -DBUILD_DIR=<build>]
+#         [-DPKG_CONFIG=<pkg-config>] [-DGENERATOR=<generator>] -P check.cmake
+# WAY: find_package, pkg_check_modules, pkg-config, bare (the compiler alone,
+# which finds <patterns/...> in its own search path) or add_subdirectory.
+# All but add_subdirectory use the framework installed in PREFIX (/usr for
+# the Debian package) or, without PREFIX, the one installed from BUILD_DIR
+# into WORK/prefix, whose include directory is then a system one for the
+# compiler, as /usr/include is (CPLUS_INCLUDE_PATH): GCC reports no warning
+# in a system header, and a compile error must not depend on that.
+cmake_minimum_required(VERSION 3.25)
+set(here ${SOURCE_DIR}/tests/missing_const)
+set(told "(overriding final function|overrides a 'final' function).*// write: bool cond\\(const Item&\\) const override")
+set(strict -Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
+if(NOT GENERATOR)
+    set(GENERATOR Ninja)
+endif()
+
+# Runs the command; out is what it printed, failed its status.
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    set(out "${out}" PARENT_SCOPE)
+    set(failed "${failed}" PARENT_SCOPE)
+endfunction()
+function(must_run)
+    run(${ARGN})
+    if(failed)
+        message(FATAL_ERROR "${WAY}: ${ARGN} failed:\n${out}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+endfunction()
+# The correct program, built as ${ARGN}, printed 2.
+function(expect_two)
+    must_run(${ARGN})
+    if(NOT out STREQUAL "2\n")
+        message(FATAL_ERROR "${WAY}: the program printed '${out}', not 2")
+    endif()
+endfunction()
+# The program without the const did not compile, and was told why.
+function(expect_refused)
+    run(${ARGN})
+    if(NOT failed)
+        message(FATAL_ERROR "${WAY}: the hook without its const compiled:\n${out}")
+    endif()
+    if(NOT out MATCHES "${told}")
+        message(FATAL_ERROR "${WAY}: the hook without its const failed, but not with the final function's error:\n${out}")
+    endif()
+    message(STATUS "${WAY}: the hook without its const is refused, the program with it prints 2")
+endfunction()
+
+if(NOT PREFIX AND NOT WAY STREQUAL "add_subdirectory")
+    set(PREFIX ${WORK}/prefix)
+    must_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --component patterns --prefix ${PREFIX})
+    set(ENV{CPLUS_INCLUDE_PATH} ${PREFIX}/include)
+endif()
+if(PREFIX)
+    # The prefix's own patterns.pc and CMake package, whatever else is installed.
+    set(ENV{PKG_CONFIG_LIBDIR} ${PREFIX}/share/pkgconfig)
+    set(where -DCMAKE_PREFIX_PATH=${PREFIX})
+endif()
+
+if(WAY STREQUAL "pkg-config" OR WAY STREQUAL "bare")
+    set(cflags)
+    if(WAY STREQUAL "pkg-config")
+        must_run(${PKG_CONFIG} --cflags patterns)
+        separate_arguments(cflags UNIX_COMMAND "${out}")
+    endif()
+    must_run(${CXX} ${flags} -std=c++20 ${cflags} ${strict} ${here}/hooks.cpp -o ${WORK}/correct)
+    expect_two(${WORK}/correct)
+    expect_refused(${CXX} ${flags} -std=c++20 ${cflags} -DWITHOUT_CONST=1 -fsyntax-only ${here}/hooks.cpp)
+    return()
+endif()
+
+if(WAY STREQUAL "add_subdirectory")
+    set(where -DPATTERNS_SOURCE_DIR=${SOURCE_DIR})
+elseif(NOT WAY STREQUAL "find_package" AND NOT WAY STREQUAL "pkg_check_modules")
+    message(FATAL_ERROR "WAY is find_package, pkg_check_modules, pkg-config, bare or add_subdirectory, not '${WAY}'")
+endif()
+must_run(${CMAKE_COMMAND} -S ${here} -B ${WORK}/build -G ${GENERATOR} -DWAY=${WAY} -DCMAKE_CXX_COMPILER=${CXX}
+    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${where})
+must_run(${CMAKE_COMMAND} --build ${WORK}/build --target correct)
+expect_two(${WORK}/build/correct)
+expect_refused(${CMAKE_COMMAND} --build ${WORK}/build --target without_const)
