@@ -41,6 +41,10 @@ public:
     {
     }
 
+    // A temporary inner enumerator dies at the end of the full-expression,
+    // before any walk: refused.
+    NumberedEnumerator(Enumerator<Item>&& inner, std::size_t firstPosition) = delete;
+
     // A copy would share the inner enumerator's place but number on its own.
     NumberedEnumerator(const NumberedEnumerator&) = delete;
     NumberedEnumerator& operator=(const NumberedEnumerator&) = delete;

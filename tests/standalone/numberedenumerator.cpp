@@ -6,6 +6,7 @@
 #include "patterns/numberedenumerator.hpp"
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -23,6 +24,9 @@ static_assert(!std::default_initializable<Numbered<check::NoDefault>>);
 static_assert(std::copy_constructible<Numbered<check::NoDefault>>);
 static_assert(std::derived_from<NumberedEnumerator<int>, Enumerator<Numbered<int>>>);
 static_assert(!std::copy_constructible<NumberedEnumerator<int>>);
+// It refers to its inner enumerator: a temporary one would dangle.
+static_assert(std::constructible_from<NumberedEnumerator<int>, Enumerator<int>&, std::size_t>);
+static_assert(!std::constructible_from<NumberedEnumerator<int>, Enumerator<int>&&, std::size_t>);
 
 template class NumberedEnumerator<int>;
 template class NumberedEnumerator<std::string>;
