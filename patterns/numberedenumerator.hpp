@@ -27,7 +27,8 @@ struct Numbered {
 // numbering and calls the inner first(): a RangeEnumerator starts over, a
 // stream enumerator reads on, and the element it reads is numbered first.
 // It refers to the inner enumerator and never owns it: the inner one must
-// outlive it, and is advanced by it.
+// outlive it, and is advanced by it. Whatever the inner enumerator or a copy
+// of its Item throws passes through.
 template <typename Item>
 class NumberedEnumerator : public Enumerator<Numbered<Item>> {
 public:
