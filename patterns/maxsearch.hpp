@@ -19,7 +19,7 @@ concept GreaterComparable = requires(const Value& l, const Value& r) {
 
 // What MaxSearch needs of its value and comparator: values are value-initialised
 // and copied, and a default-constructed Compare, called on two values, says
-// whether the first is strictly better.
+// whether the first is to replace the second as the best.
 template <typename Compare, typename Value>
 concept ComparatorFor = std::default_initializable<Compare> && std::copyable<Value> &&
     std::default_initializable<Value> && std::predicate<Compare&, const Value&, const Value&>;
@@ -36,10 +36,12 @@ public:
     bool operator()(const Value& l, const Value& r) { return l > r; }
 };
 
-// Finds, among the elements that pass cond(), the first one whose func()
-// value is best by Compare, and keeps that value and a copy of the element.
-// Compare(a, b) must be true exactly when a is strictly better than b, so the
-// first of equally good elements wins.
+// Finds, among the elements that pass cond(), the one whose func() value is
+// best by Compare, and keeps that value and a copy of the element. An
+// accepted element replaces the best so far when Compare(its value, the
+// best value) is true: with a strict Compare (Greater, std::less) the first
+// of equally good elements wins, with a non-strict one (std::greater_equal,
+// std::less_equal) the last.
 template <SearchItem Item, typename Value, typename Compare = Greater<Value>>
 requires ComparatorFor<Compare, Value>
 class MaxSearch : public Procedure<Item> {

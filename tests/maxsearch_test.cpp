@@ -173,6 +173,23 @@ TEST(MaxSearch, StdLessFindsTheFirstMinimum)
     EXPECT_EQ(s.optElem().id, 1);
 }
 
+// A comparator that is also true for equal values replaces the optimum with
+// each equal one: the last of equally good elements wins.
+TEST(MaxSearch, NonStrictComparatorsFindTheLastOfEquals)
+{
+    VectorEnumerator<Tagged> en(tagged({4, 1, 6, 1, 6, 3}));
+    TaggedSearch<std::greater_equal<int>> greatest;
+    greatest.addEnumerator(&en);
+    greatest.run();
+    EXPECT_EQ(greatest.opt(), 6);
+    EXPECT_EQ(greatest.optElem().id, 4);
+    TaggedSearch<std::less_equal<int>> least;
+    least.addEnumerator(&en);
+    least.run();
+    EXPECT_EQ(least.opt(), 1);
+    EXPECT_EQ(least.optElem().id, 3);
+}
+
 TEST(Greater, IsStrictSignedComparison)
 {
     Greater<int> g;
