@@ -7,8 +7,8 @@
 #   leghorgasz  the program, its manual page      -> package leghorgasz
 #   patterns    the framework's headers, its CMake
 #               package, pkg-config file, its
-#               documentation, the cookbook and
-#               the example programs              -> package libpatterns-dev
+#               documentation, the cookbook, the
+#               example programs and CHANGELOG.md -> package libpatterns-dev
 # Each has the package's copyright file and changelog under
 # share/doc/<package>. The version in all of them is PROJECT_VERSION.
 
@@ -84,13 +84,20 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
         COMPONENT ${component})
 endforeach()
 
-# --- The framework's documentation and example programs: how to write a
-# pattern program, the cookbook, and the programs of both, to be copied and
-# built against the installed framework (examples/cookbook builds and tests
-# itself with CMake where it lies).
+# --- The framework's documentation and example programs: a README that says
+# where each thing is, how to write a pattern program, the cookbook, the
+# changes of every release, and the programs of both documents, to be copied
+# and built against the installed framework (examples/cookbook builds and
+# tests itself with CMake where it lies).
 # docs/ and examples/ lie side by side as in the source tree, so that the
 # documents' links to the examples hold where they are installed.
-install(FILES docs/framework.md docs/cookbook.md
+# CHANGELOG.md lies in docs/: dh_installchangelogs would take it, beside
+# copyright, for the package's changelog.
+install(FILES docs/installed-README.md
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev
+    RENAME README.md
+    COMPONENT patterns)
+install(FILES docs/framework.md docs/cookbook.md CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/docs
     COMPONENT patterns)
 install(DIRECTORY examples/consumer
