@@ -87,8 +87,10 @@ public:
     // hide the framework's one; it overrides one of these instead and does
     // not compile, and the compiler's note quotes the declaration's line,
     // whose comment says what to write.
+#if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual bool end() final // write: bool end() const override
     {
         return std::as_const(*this).end();
@@ -97,5 +99,7 @@ public:
     {
         return std::as_const(*this).current();
     }
+#if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#endif
 };

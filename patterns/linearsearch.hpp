@@ -56,13 +56,17 @@ protected:
     virtual bool cond(const Item& e) const = 0;
     // cond() without its const, final: a derived cond() that lacks the const
     // does not compile, and says so (see Procedure).
+#if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
     {
         return std::as_const(*this).cond(e);
     }
+#if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#endif
 
     mutable std::optional<Item> _elem;
 };

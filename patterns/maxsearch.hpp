@@ -86,8 +86,10 @@ protected:
     // func() and cond() without their const, final: a derived hook that lacks
     // the const does not compile instead of hiding the one above (see
     // Procedure).
+#if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual Value func(const Item& e) final // write: Value func(const Item&) const override
     {
         return std::as_const(*this).func(e);
@@ -96,7 +98,9 @@ protected:
     {
         return std::as_const(*this).cond(e);
     }
+#if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#endif
 
     bool _l = false;
     Item _optelem{};

@@ -59,8 +59,10 @@ protected:
     // otherwise hide the framework's one and never be called; it overrides
     // one of these instead and does not compile, and the compiler's note
     // quotes the declaration's line, whose comment says what to write.
+#if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual bool whileCond(const Item& current) final // write: bool whileCond(const Item&) const override
     {
         return std::as_const(*this).whileCond(current);
@@ -69,7 +71,9 @@ protected:
     {
         return std::as_const(*this).loopCond();
     }
+#if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#endif
 
     Enumerator<Item>* _enor;
 };

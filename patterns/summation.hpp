@@ -49,13 +49,17 @@ protected:
     virtual bool cond(const Item& /*e*/) const { return true; }
     // cond() without its const, final: a derived cond() that lacks the const
     // does not compile instead of hiding the one above (see Procedure).
+#if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
     {
         return std::as_const(*this).cond(e);
     }
+#if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#endif
 
     Range* _result;
     bool _inref;

@@ -3,8 +3,8 @@
 
 # Builds hooks.cpp on the framework one way, with no warning flag of the
 # framework's, and fails unless the program with every hook's const compiles
-# clean under every warning and prints 2, and the one whose cond() lacks the
-# const does not compile and is told what to write.
+# clean under every warning and prints 2, and each hook of hooks.cmake
+# without its const does not compile and is told what to write.
 #   cmake -DWAY=<way> -DCXX=<compiler> ["-DCXX_FLAGS=<flags>"] -DSOURCE_DIR=<checkout>
 #         -DWORK=<scratch directory> [-DPREFIX=<prefix> | -DBUILD_DIR=<build>]
 #         [-DPKG_CONFIG=<pkg-config>] [-DGENERATOR=<generator>] -P check.cmake
@@ -12,12 +12,13 @@
 # which finds <patterns/...> in its own search path) or add_subdirectory.
 # All but add_subdirectory use the framework installed in PREFIX (/usr for
 # the Debian package) or, without PREFIX, the one installed from BUILD_DIR
-# into WORK/prefix, whose include directory is then a system one for the
-# compiler, as /usr/include is (CPLUS_INCLUDE_PATH): GCC reports no warning
-# in a system header, and a compile error must not depend on that.
+# into WORK/prefix. The bare compiler finds that prefix's headers as system
+# headers (CPLUS_INCLUDE_PATH), as it finds those of /usr; the CMake ways get
+# them with -isystem: GCC reports no warning in a system header, and a
+# compile error must not depend on that.
 cmake_minimum_required(VERSION 3.25)
 set(here ${SOURCE_DIR}/tests/missing_const)
-set(told "(overriding final function|overrides a 'final' function).*// write: bool cond\\(const Item&\\) const override")
+include(${here}/hooks.cmake)
 set(strict -Wall -Wextra -Wpedantic -Woverloaded-virtual -Werror)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -46,22 +47,31 @@ function(expect_two)
         message(FATAL_ERROR "${WAY}: the program printed '${out}', not 2")
     endif()
 endfunction()
-# The program without the const did not compile, and was told why.
+# Every hook without its const did not compile, and was told what to write:
+# build_without_const(n) builds hooks.cpp with -DWITHOUT_CONST=n.
 function(expect_refused)
-    run(${ARGN})
-    if(NOT failed)
-        message(FATAL_ERROR "${WAY}: the hook without its const compiled:\n${out}")
-    endif()
-    if(NOT out MATCHES "${told}")
-        message(FATAL_ERROR "${WAY}: the hook without its const failed, but not with the final function's error:\n${out}")
-    endif()
-    message(STATUS "${WAY}: the hook without its const is refused, the program with it prints 2")
+    foreach(hook IN LISTS MISSING_CONST_HOOKS)
+        string(REPLACE "|" ";" fields "${hook}")
+        list(GET fields 0 n)
+        list(GET fields 1 name)
+        list(GET fields 2 write)
+        build_without_const(${n})
+        if(NOT failed)
+            message(FATAL_ERROR "${WAY}: ${name} without its const compiled:\n${out}")
+        endif()
+        if(NOT out MATCHES "${MISSING_CONST_TOLD}${write}")
+            message(FATAL_ERROR "${WAY}: ${name} without its const failed, but not with the final function's error:\n${out}")
+        endif()
+    endforeach()
+    message(STATUS "${WAY}: every hook without its const is refused, the program with them prints 2")
 endfunction()
 
 if(NOT PREFIX AND NOT WAY STREQUAL "add_subdirectory")
     set(PREFIX ${WORK}/prefix)
     must_run(${CMAKE_COMMAND} --install ${BUILD_DIR} --component patterns --prefix ${PREFIX})
-    set(ENV{CPLUS_INCLUDE_PATH} ${PREFIX}/include)
+    if(WAY STREQUAL "bare")
+        set(ENV{CPLUS_INCLUDE_PATH} ${PREFIX}/include)
+    endif()
 endif()
 if(PREFIX)
     # The prefix's own patterns.pc and CMake package, whatever else is installed.
@@ -77,7 +87,12 @@ if(WAY STREQUAL "pkg-config" OR WAY STREQUAL "bare")
     endif()
     must_run(${CXX} ${flags} -std=c++20 ${cflags} ${strict} ${here}/hooks.cpp -o ${WORK}/correct)
     expect_two(${WORK}/correct)
-    expect_refused(${CXX} ${flags} -std=c++20 ${cflags} -DWITHOUT_CONST=1 -fsyntax-only ${here}/hooks.cpp)
+    function(build_without_const n)
+        run(${CXX} ${flags} -std=c++20 ${cflags} -DWITHOUT_CONST=${n} -fsyntax-only ${here}/hooks.cpp)
+        set(out "${out}" PARENT_SCOPE)
+        set(failed "${failed}" PARENT_SCOPE)
+    endfunction()
+    expect_refused()
     return()
 endif()
 
@@ -90,4 +105,9 @@ must_run(${CMAKE_COMMAND} -S ${here} -B ${WORK}/build -G ${GENERATOR} -DWAY=${WA
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${where})
 must_run(${CMAKE_COMMAND} --build ${WORK}/build --target correct)
 expect_two(${WORK}/build/correct)
-expect_refused(${CMAKE_COMMAND} --build ${WORK}/build --target without_const)
+function(build_without_const n)
+    run(${CMAKE_COMMAND} --build ${WORK}/build --target without_const_${n})
+    set(out "${out}" PARENT_SCOPE)
+    set(failed "${failed}" PARENT_SCOPE)
+endfunction()
+expect_refused()
