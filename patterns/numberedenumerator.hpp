@@ -43,8 +43,8 @@ public:
     }
 
     // A temporary inner enumerator dies at the end of the full-expression,
-    // before any walk: refused.
-    NumberedEnumerator(Enumerator<Item>&& inner, std::size_t firstPosition) = delete;
+    // before any walk: refused; the compiler quotes this line.
+    NumberedEnumerator(Enumerator<Item>&& inner, std::size_t firstPosition) = delete; // write: a named inner enumerator
 
     // A copy would share the inner enumerator's place but number on its own.
     NumberedEnumerator(const NumberedEnumerator&) = delete;
