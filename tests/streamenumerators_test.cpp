@@ -255,6 +255,13 @@ TEST(StreamEnumerators, MalformedLastNumberOfOtherTypesIsAFormatError)
     expectWalk<double>("1.5 \n", Doubles{1.5}, false);
     expectWalk<bool>("1 0 2", std::vector<bool>{true, false}, true);
     expectWalk<bool>("1 0", std::vector<bool>{true, false}, false);
+    // bool is no unsigned type here: it reads what >> reads, as a whole word.
+    expectWalk<bool>("+1 01 -0", std::vector<bool>{true, true, false}, false);
+    expectWalk<bool>("1 1x", std::vector<bool>{true}, true);
+    expectWalk<double>("1.5 2.5kg", Doubles{1.5}, true);
+    expectWalk<double>("+1.5 007.5", Doubles{1.5, 7.5}, false);
+    expectWalk<unsigned long long>("18446744073709551615 -1", std::vector<unsigned long long>{18446744073709551615ULL},
+                                   true);
     expectWalk<unsigned char>("3 1 -", std::vector<unsigned char>{'3', '1', '-'}, false);
 }
 
