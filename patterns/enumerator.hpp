@@ -4,8 +4,12 @@
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <ios>
 #include <istream>
+#include <limits>
+#include <locale>
+#include <streambuf>
 #include <type_traits>
 #include <utility>
 
@@ -44,27 +48,163 @@ inline void markMalformed(std::istream& in)
 }
 
 // One extraction of a stream enumerator's read-ahead: in >> item. For a
-// NumberItem the whitespace before the item is skipped first, so that an
-// extraction that then fails has met an item: a malformed or out-of-range
-// number that runs into the end of the input ("3 17 -", "3 99999999999") is
-// marked malformed, while whitespace alone before the end is the end.
+// NumberItem the number is a whole whitespace-separated word, as >> reads it
+// (a leading + or zeros included): the whitespace before it is skipped first,
+// so that an extraction that then fails has met an item. A malformed or
+// out-of-range number, one that runs into the end of the input ("3 17 -",
+// "3 99999999999"), one that something other than whitespace follows ("5-3",
+// "12kg", "0x10") and a minus sign for an unsigned integer type other than
+// bool ("-5") are marked malformed; whitespace alone before the end is the
+// end. What follows the number is left in the stream.
 template <StreamItem Item>
 void readItem(std::istream& in, Item& item)
 {
     if constexpr (NumberItem<Item>) {
+        using Traits = std::istream::traits_type;
+        using Int = Traits::int_type;
         // The sentry that >> itself makes first: it skips the whitespace and,
         // when nothing else is left, fails the stream at its end. A read
         // error while it skips sets the bad bit, as inside >>.
         if (const std::istream::sentry ahead(in); !ahead) {
             return;
         }
+        // Called in a handler of what the stream buffer threw: sets the bad
+        // bit and rethrows it when the stream's exception mask has the bad
+        // bit, as an input function of the stream does.
+        const auto setBadAndRethrow = [&in] {
+            const std::exception_ptr thrown = std::current_exception();
+            const std::ios_base::iostate mask = in.exceptions();
+            in.exceptions(std::ios_base::goodbit);
+            in.setstate(std::ios_base::badbit);
+            try {
+                // Throws std::ios_base::failure, the stream being bad now,
+                // when the mask has the bad bit.
+                in.exceptions(mask);
+            } catch (const std::ios_base::failure&) {
+                std::rethrow_exception(thrown);
+            }
+        };
+        // True when c ends a word: the end of the input or whitespace. The
+        // classic whitespace is told without asking the locale, whose facet
+        // lookup would cost more than the rest of the number.
+        const auto endsWord = [&in](Int c) {
+            if (Traits::eq_int_type(c, Traits::eof())) {
+                return true;
+            }
+            const char ch = Traits::to_char_type(c);
+            return ch == ' ' || (ch >= '\t' && ch <= '\r') || std::isspace(ch, in.getloc());
+        };
+        constexpr bool isUnsigned = std::is_unsigned_v<Item> && !std::is_same_v<Item, bool>;
+        if constexpr (std::is_integral_v<Item> && !std::is_same_v<Item, bool>) {
+            // In the classic locale and base 10, >> reads [+-]?[0-9]+ within
+            // the type's range (and a minus sign for an unsigned type): that
+            // is parsed here, straight from the stream buffer, at a fraction
+            // of the cost of the locale's num_get. Any other locale or base
+            // goes through >> below.
+            if ((in.flags() & std::ios_base::basefield) == std::ios_base::dec &&
+                in.getloc() == std::locale::classic()) {
+                using Magnitude = std::make_unsigned_t<Item>;
+                std::streambuf& buffer = *in.rdbuf();
+                bool negative = false;
+                bool digits = false;
+                bool overflow = false;
+                Magnitude magnitude = 0;
+                Int c = Traits::eof();
+                try {
+                    c = buffer.sgetc();
+                    if (Traits::eq_int_type(c, Traits::to_int_type('+')) ||
+                        Traits::eq_int_type(c, Traits::to_int_type('-'))) {
+                        negative = Traits::eq_int_type(c, Traits::to_int_type('-'));
+                        c = buffer.snextc();
+                    }
+                    // The largest magnitude of the sign read.
+                    const Magnitude limit =
+                        negative ? static_cast<Magnitude>(Magnitude(std::numeric_limits<Item>::max()) + 1U)
+                                 : Magnitude(std::numeric_limits<Item>::max());
+                    for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
+                        const char ch = Traits::to_char_type(c);
+                        if (ch < '0' || ch > '9') {
+                            break;
+                        }
+                        digits = true;
+                        const auto digit = static_cast<Magnitude>(ch - '0');
+                        if (overflow || magnitude > (limit - digit) / 10U) {
+                            overflow = true;
+                        } else {
+                            magnitude = static_cast<Magnitude>(magnitude * 10U + digit);
+                        }
+                    }
+                } catch (...) {
+                    setBadAndRethrow();
+                    return;
+                }
+                const bool atEnd = Traits::eq_int_type(c, Traits::eof());
+                // What >> stores: 0 without digits, the nearest limit when out of range.
+                if (!digits) {
+                    item = 0;
+                } else if (overflow) {
+                    item = negative ? std::numeric_limits<Item>::min() : std::numeric_limits<Item>::max();
+                } else {
+                    item = negative ? static_cast<Item>(Magnitude(0) - magnitude) : static_cast<Item>(magnitude);
+                }
+                if (!digits || overflow || (isUnsigned && negative) || !endsWord(c)) {
+                    markMalformed(in);
+                } else if (atEnd) {
+                    in.setstate(std::ios_base::eofbit);
+                }
+                return;
+            }
+        }
+        // The next character, left unread, as peek() gives it but without
+        // the second sentry that peek() makes: the sentry or >> has just
+        // looked at it.
+        const auto nextCharacter = [&in, &setBadAndRethrow]() -> Int {
+            try {
+                return in.rdbuf()->sgetc();
+            } catch (...) {
+                setBadAndRethrow();
+                return Traits::eof();
+            }
+        };
+        // >> takes a minus sign for an unsigned type and negates the value.
+        if constexpr (isUnsigned) {
+            if (Traits::eq_int_type(nextCharacter(), Traits::to_int_type('-'))) {
+                markMalformed(in);
+                return;
+            }
+        }
         in >> item;
-        if (in.fail() && !in.bad()) {
+        if (in.fail()) {
+            if (!in.bad()) {
+                markMalformed(in);
+            }
+        } else if (!in.eof() && !endsWord(nextCharacter())) {
             markMalformed(in);
         }
     } else {
         in >> item;
     }
+}
+
+// Reads one record's fields in order, each with readItem(), for an Item's own
+// >>: return readFields(in, r.name, r.value). Before the first field the
+// plain end of the input is the end; once the first field is read, a later
+// field that is missing, at the end of the input too, or malformed marks the
+// record malformed. Like >>, it reads across line ends.
+template <StreamItem First, StreamItem... Rest>
+std::istream& readFields(std::istream& in, First& first, Rest&... rest)
+{
+    ::readItem(in, first);
+    [[maybe_unused]] const auto field = [&in](auto& f) {
+        if (!in.fail()) {
+            ::readItem(in, f);
+            if (in.fail() && !in.bad()) {
+                markMalformed(in);
+            }
+        }
+    };
+    (field(rest), ...);
+    return in;
 }
 
 // The interface through which any sequence of Item values is walked.

@@ -69,11 +69,12 @@ public:
     // so with libc++ this stays false.
     [[nodiscard]] bool readError() const { return _f.bad(); }
 
-    // True when the walk ended on an item that >> could not read: the stream
+    // True when the walk ended on an item that could not be read: the stream
     // failed and is not at its end (see readItem() and markMalformed()). For
-    // a number that holds also at the end of the file ("3 17 -"); an Item's
-    // own >> says so with markMalformed(). False at the plain end of the
-    // input (only whitespace left) and after a read error.
+    // a number, that is one that >> cannot read, also at the end of the file
+    // ("3 17 -"), or that is not a whole word ("5-3"); an Item's own >> says
+    // so with markMalformed(). False at the plain end of the input (only
+    // whitespace left) and after a read error.
     [[nodiscard]] bool formatError() const { return _f.fail() && !_f.eof() && !_f.bad(); }
 
 protected:

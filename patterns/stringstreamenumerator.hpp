@@ -58,7 +58,7 @@ public:
     bool end() const override { return _ss.fail(); }
     Item current() const override { return _df; }
 
-    // True when the walk ended on an item that >> could not read, as in
+    // True when the walk ended on an item that could not be read, as in
     // SeqInFileEnumerator; false at the plain end of the input.
     [[nodiscard]] bool formatError() const { return _ss.fail() && !_ss.eof() && !_ss.bad(); }
 

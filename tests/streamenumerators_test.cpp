@@ -7,6 +7,7 @@
 #include <istream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,36 @@ TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 #endif
 }
 
+// One enumerator over input: the items before the end, and whether the end
+// was a malformed item.
+template <typename Item>
+void expectFileWalk(const std::string& input, const std::vector<Item>& items, bool formatError)
+{
+    TempDir dir;
+    SeqInFileEnumerator<Item> en(dir.write("in.txt", input).string());
+    EXPECT_EQ(drain(en), items);
+    EXPECT_EQ(en.formatError(), formatError);
+    EXPECT_FALSE(en.readError());
+}
+
+template <typename Item>
+void expectStringStreamWalk(const std::string& input, const std::vector<Item>& items, bool formatError)
+{
+    std::stringstream source(input);
+    StringStreamEnumerator<Item> en(source);
+    EXPECT_EQ(drain(en), items);
+    EXPECT_EQ(en.formatError(), formatError);
+}
+
+// Both enumerators over the same input.
+template <typename Item>
+void expectWalk(const std::string& input, const std::vector<Item>& items, bool formatError)
+{
+    SCOPED_TRACE(input);
+    expectFileWalk(input, items, formatError);
+    expectStringStreamWalk(input, items, formatError);
+}
+
 // How an enumeration of ints ends: at the end of the input, with only
 // whitespace left, or on an item that >> cannot read, wherever it stands.
 struct EndCase {
@@ -140,19 +171,12 @@ class HowTheWalkEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(HowTheWalkEnds, InTheFile)
 {
-    TempDir dir;
-    SeqInFileEnumerator<int> en(dir.write("n.txt", GetParam().input).string());
-    EXPECT_EQ(drain(en), GetParam().items);
-    EXPECT_EQ(en.formatError(), GetParam().formatError);
-    EXPECT_FALSE(en.readError());
+    expectFileWalk(GetParam().input, GetParam().items, GetParam().formatError);
 }
 
 TEST_P(HowTheWalkEnds, InTheStringStream)
 {
-    std::stringstream source(GetParam().input);
-    StringStreamEnumerator<int> en(source);
-    EXPECT_EQ(drain(en), GetParam().items);
-    EXPECT_EQ(en.formatError(), GetParam().formatError);
+    expectStringStreamWalk(GetParam().input, GetParam().items, GetParam().formatError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HowTheWalkEnds,
@@ -174,25 +198,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, HowTheWalkEnds,
                                            EndCase{"OutOfRangeRunningIntoTheEnd", "3 99999999999", {3}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Both enumerators over the same input: the items before the end, and
-// whether the end was a malformed item.
-template <typename Item>
-void expectWalk(const std::string& input, const std::vector<Item>& items, bool formatError)
+// A number is a whole whitespace-separated word: what follows it must be
+// whitespace or the end, and an unsigned type takes no minus sign. Within the
+// word a number is what >> accepts. The Item is the type of the items.
+struct WordCase {
+    const char* name;
+    std::string input;
+    std::variant<std::vector<int>, std::vector<unsigned>, std::vector<double>> items;
+    bool formatError;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os)
 {
-    SCOPED_TRACE(input);
-    TempDir dir;
-    SeqInFileEnumerator<Item> inFile(dir.write("in.txt", input).string());
-    EXPECT_EQ(drain(inFile), items);
-    EXPECT_EQ(inFile.formatError(), formatError);
-    std::stringstream source(input);
-    StringStreamEnumerator<Item> inStream(source);
-    EXPECT_EQ(drain(inStream), items);
-    EXPECT_EQ(inStream.formatError(), formatError);
+    *os << c.name;
 }
+
+class ANumberIsAWholeWord : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(ANumberIsAWholeWord, InTheFile)
+{
+    std::visit([](const auto& items) { expectFileWalk(GetParam().input, items, GetParam().formatError); },
+               GetParam().items);
+}
+
+TEST_P(ANumberIsAWholeWord, InTheStringStream)
+{
+    std::visit([](const auto& items) { expectStringStreamWalk(GetParam().input, items, GetParam().formatError); },
+               GetParam().items);
+}
+
+using Ints = std::vector<int>;
+using Unsigneds = std::vector<unsigned>;
+using Doubles = std::vector<double>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ANumberIsAWholeWord,
+    ::testing::Values(WordCase{"MinusInsideTheWord", "5-3", Ints{}, true},
+                      WordCase{"PlusInsideTheWord", "4 7+1 2", Ints{4}, true},
+                      WordCase{"LettersAfterTheDigits", "1 12kg", Ints{1}, true},
+                      WordCase{"HexadecimalPrefix", "8 0x10", Ints{8}, true},
+                      WordCase{"SecondDecimalPoint", "1.5 2.5.1", Doubles{1.5}, true},
+                      WordCase{"MinusInsideADouble", "1-2", Doubles{}, true},
+                      WordCase{"NegativeUnsigned", "10 -5", Unsigneds{10}, true},
+                      WordCase{"NegativeZeroUnsigned", "-0", Unsigneds{}, true},
+                      WordCase{"SignsAndLeadingZeros", "5 -3 +7 007 -0", Ints{5, -3, 7, 7, 0}, false},
+                      WordCase{"EveryWhitespace", "1\t2\r\n3\v4\f5\n", Ints{1, 2, 3, 4, 5}, false},
+                      WordCase{"UnsignedUpToItsMaximum", "10 +5 4294967295", Unsigneds{10, 5, 4294967295U}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StreamEnumerators, MalformedLastNumberOfOtherTypesIsAFormatError)
 {
-    using Doubles = std::vector<double>;
     expectWalk<double>("1.5 1e", Doubles{1.5}, true);
     expectWalk<double>("1.5 1e+", Doubles{1.5}, true);
     expectWalk<double>("1.5 .", Doubles{1.5}, true);
@@ -200,6 +255,13 @@ TEST(StreamEnumerators, MalformedLastNumberOfOtherTypesIsAFormatError)
     expectWalk<double>("1.5 \n", Doubles{1.5}, false);
     expectWalk<bool>("1 0 2", std::vector<bool>{true, false}, true);
     expectWalk<bool>("1 0", std::vector<bool>{true, false}, false);
+    // bool is no unsigned type here: it reads what >> reads, as a whole word.
+    expectWalk<bool>("+1 01 -0", std::vector<bool>{true, true, false}, false);
+    expectWalk<bool>("1 1x", std::vector<bool>{true}, true);
+    expectWalk<double>("1.5 2.5kg", Doubles{1.5}, true);
+    expectWalk<double>("+1.5 007.5", Doubles{1.5, 7.5}, false);
+    expectWalk<unsigned long long>("18446744073709551615 -1", std::vector<unsigned long long>{18446744073709551615ULL},
+                                   true);
     expectWalk<unsigned char>("3 1 -", std::vector<unsigned char>{'3', '1', '-'}, false);
 }
 
@@ -230,6 +292,87 @@ TEST(StreamEnumerators, AnItemsOwnExtractorMarksAMalformedLastLine)
     expectWalk<Checked>("a\n\nb", Lines{{"a"}, {""}, {"b"}}, false);
     expectWalk<Checked>("ok\n", Lines{{"ok"}}, false);
     expectWalk<Checked>("", Lines{}, false);
+}
+
+// A record of fixed fields, read as the docs advise.
+struct Rec {
+    std::string name;
+    int value = 0;
+    friend std::istream& operator>>(std::istream& in, Rec& r) { return readFields(in, r.name, r.value); }
+    bool operator==(const Rec&) const = default;
+};
+
+void PrintTo(const Rec& r, std::ostream* os)
+{
+    *os << '{' << r.name << ' ' << r.value << '}';
+}
+
+// Where a walk of records ends: at the plain end only before a record's
+// first field; a record that breaks off after it is malformed.
+struct RecordCase {
+    const char* name;
+    std::string input;
+    std::vector<Rec> records;
+    bool formatError;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordsThatBreakOff : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordsThatBreakOff, InTheFile)
+{
+    expectFileWalk(GetParam().input, GetParam().records, GetParam().formatError);
+}
+
+TEST_P(RecordsThatBreakOff, InTheStringStream)
+{
+    expectStringStreamWalk(GetParam().input, GetParam().records, GetParam().formatError);
+}
+
+using Recs = std::vector<Rec>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordsThatBreakOff,
+    ::testing::Values(RecordCase{"TwoOnALine", "anna 3 bela 4", Recs{{"anna", 3}, {"bela", 4}}, false},
+                      RecordCase{"OneALine", "anna 3\nbela 4\n", Recs{{"anna", 3}, {"bela", 4}}, false},
+                      RecordCase{"NameAtTheEnd", "anna 3 bela 4 cili", Recs{{"anna", 3}, {"bela", 4}}, true},
+                      RecordCase{"NameAndALineFeedAtTheEnd", "anna 3 bela 4 cili\n", Recs{{"anna", 3}, {"bela", 4}},
+                                 true},
+                      RecordCase{"ValueNotANumber", "anna 3 bela x", Recs{{"anna", 3}}, true},
+                      RecordCase{"ValueNotAWholeWord", "anna 3 bela 4x", Recs{{"anna", 3}}, true},
+                      RecordCase{"ValueOutOfRange", "anna 3 bela 99999999999", Recs{{"anna", 3}}, true},
+                      RecordCase{"Empty", "", Recs{}, false}, RecordCase{"OnlyWhitespace", " \n\t\n", Recs{}, false},
+                      RecordCase{"WhitespaceAfterTheLast", "anna 3 \n\n", Recs{{"anna", 3}}, false},
+                      RecordCase{"FieldsAcrossALineEnd", "anna\n3\nbela\n4", Recs{{"anna", 3}, {"bela", 4}}, false},
+                      RecordCase{"NameAndWhitespaceAtTheEnd", "anna 3 cili \n\n", Recs{{"anna", 3}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Records of one field, and of a number first.
+struct Solo {
+    int n = 0;
+    friend std::istream& operator>>(std::istream& in, Solo& s) { return readFields(in, s.n); }
+    bool operator==(const Solo&) const = default;
+};
+
+struct Weight {
+    double amount = 0;
+    std::string unit;
+    friend std::istream& operator>>(std::istream& in, Weight& w) { return readFields(in, w.amount, w.unit); }
+    bool operator==(const Weight&) const = default;
+};
+
+TEST(StreamEnumerators, ReadFieldsOfOneFieldOrANumberFirst)
+{
+    expectWalk<Solo>("1 2\n", std::vector<Solo>{{1}, {2}}, false);
+    expectWalk<Solo>("1 2-", std::vector<Solo>{{1}}, true);
+    using Weights = std::vector<Weight>;
+    expectWalk<Weight>("1.5 kg\n2 g", Weights{{1.5, "kg"}, {2, "g"}}, false);
+    expectWalk<Weight>("1.5 kg 2", Weights{{1.5, "kg"}}, true);
+    expectWalk<Weight>("1.5 kg 2x g", Weights{{1.5, "kg"}}, true);
 }
 
 } // namespace

@@ -42,4 +42,9 @@ struct Own {
     readItem(in, own);
     markMalformed(in);
 }
+
+[[maybe_unused]] std::istream& readRecord(std::istream& in, int& number, Own& own, unsigned& count)
+{
+    return readFields(in, number, own, count);
+}
 } // namespace
