@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 
 #include "enumerator.hpp"
@@ -10,10 +11,18 @@
 // One element of a NumberedEnumerator: the element's position in the walk
 // and a copy of the element. A plain aggregate, so that hooks read it as
 // e.position and e.item, and a pattern over it names it Numbered<Item>.
-// Numbered<Item>{} value-initialises both; item has no initialiser of its
-// own, so that an Item without a default constructor can still be numbered.
+// Both are value-initialised when not given, so that a Numbered<int> kept
+// as "the best so far" holds 0, not an indeterminate int.
 template <typename Item>
 struct Numbered {
+    std::size_t position = 0;
+    Item item{};
+};
+
+// An Item without a default constructor is numbered all the same; such a
+// Numbered<Item> has no default constructor either.
+template <typename Item>
+requires(!std::default_initializable<Item>) struct Numbered<Item> {
     std::size_t position = 0;
     Item item;
 };

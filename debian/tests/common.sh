@@ -6,6 +6,11 @@
 # programs of examples/consumer and the installed cookbook, and checks what
 # they print. Each function fails, saying why, where a check fails.
 
+# The warning flags of every build here. Warnings are errors only where
+# WARNINGS_AS_ERRORS says so (-Werror: CI, whose compiler is known); on
+# Debian's CI a newer compiler's new warning must not fail the tests.
+warning_flags="-Wall -Wextra -Wpedantic ${WARNINGS_AS_ERRORS-}"
+
 # expect_output EXPECTED COMMAND...: runs COMMAND; its exit status must be 0
 # and its standard output EXPECTED (less the final line feeds).
 expect_output() {
@@ -35,19 +40,19 @@ build_with_pkg_config() {
     mkdir -p "$out"
     for program in longest numstat; do
         # shellcheck disable=SC2086 # the flags are meant to split into words
-        g++ -std=c++20 -Wall -Wextra -Werror $cflags "examples/consumer/$program.cpp" -o "$out/$program" ||
+        g++ -std=c++20 $warning_flags $cflags "examples/consumer/$program.cpp" -o "$out/$program" ||
             return 1
     done
 }
 
 # build_cookbook SOURCE OUT CXX [CMAKE-ARGUMENT...]: builds the cookbook that
 # lies in SOURCE (an installed examples/cookbook) into OUT with the compiler
-# CXX and warnings as errors, and runs every recipe on its inputs.
+# CXX and the warning flags above, and runs every recipe on its inputs.
 build_cookbook() {
     local source=$1 out=$2 cxx=$3
     shift 3
     cmake -S "$source" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-        "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror" "$@" &&
+        "-DCMAKE_CXX_FLAGS=$warning_flags" "$@" &&
         cmake --build "$out" &&
         ctest --test-dir "$out" --output-on-failure --no-tests=error -j "$(nproc)"
 }

@@ -79,6 +79,12 @@ if(PREFIX)
     set(where -DCMAKE_PREFIX_PATH=${PREFIX})
 endif()
 
+# The compiler searches /usr/local/include before /usr/include: headers there
+# would be checked in place of the installed package's.
+if(WAY STREQUAL "bare" AND PREFIX STREQUAL "/usr" AND EXISTS /usr/local/include/patterns)
+    message(FATAL_ERROR "bare: /usr/local/include/patterns exists, and the compiler would take its headers "
+        "for those of /usr")
+endif()
 if(WAY STREQUAL "pkg-config" OR WAY STREQUAL "bare")
     set(cflags)
     if(WAY STREQUAL "pkg-config")
