@@ -152,6 +152,7 @@ TEST(OpenInputFile, OnAnOpenStreamClosesTheOldFileFirst)
     EXPECT_EQ(line, "new");
 }
 
+#ifndef _WIN32
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
 TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 {
@@ -166,6 +167,7 @@ TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
     EXPECT_TRUE(en.readError());
 #endif
 }
+#endif
 
 // How an enumeration of ints ends: at the end of the input, with only
 // whitespace left, or on an item that >> cannot read, wherever it stands.
