@@ -14,22 +14,30 @@
 #include "enumerator.hpp"
 
 // Opens path into f for reading with mode, as both file enumerators open
-// their files. False, with f not open, when the open fails, with errno as the
-// failed open set it, and for a directory, with errno EISDIR: a directory
-// opens like a file and fails at the first read, which libc++ reports as the
-// end of the file, an empty input instead of an error.
-inline bool openInputFile(std::ifstream& f, const std::string& path, std::ios_base::openmode mode)
+// their files; a file that f held open is closed first, whatever follows.
+// False, with f closed and failed (!f), when the open fails, with errno as the
+// failed open set it, and for a directory, with errno EISDIR on every system:
+// POSIX opens a directory like a file, to fail at the first read (which
+// libc++ reports as the end of the file, an empty input instead of an error),
+// and Windows refuses it with EACCES.
+[[nodiscard]] inline bool openInputFile(std::ifstream& f, const std::string& path, std::ios_base::openmode mode)
 {
-    f.open(path, mode);
-    if (f.fail()) {
-        return false;
+    if (f.is_open()) {
+        f.close();
     }
+    f.open(path, mode);
+    const bool opened = !f.fail();
+    const int openErrno = errno;
     if (std::error_code ec; std::filesystem::is_directory(path, ec)) {
         f.close();
+        f.setstate(std::ios_base::failbit);
         errno = EISDIR;
         return false;
     }
-    return true;
+    if (!opened) {
+        errno = openErrno;
+    }
+    return opened;
 }
 
 // Enumerates the Items that operator>> extracts one after another from a text

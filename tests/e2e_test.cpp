@@ -4,10 +4,12 @@
 // Runs the built program in a temporary working directory and checks its
 // standard output byte for byte, its standard error and its exit status.
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
@@ -76,6 +78,7 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
     EXPECT_EQ(got.status, row.status);
 }
 
+#ifndef _WIN32
 #ifdef _LIBCPP_VERSION
 // libc++'s file buffer reports the failed read as the end of the file: read
 // errors are detected only with libstdc++.
@@ -83,23 +86,31 @@ const Row failingRead{"ReadFails", Input::FailingRead, "", "", "leghorgasz: adat
 #else
 const Row failingRead{"ReadFails", Input::FailingRead, "", "", "leghorgasz: adatok.txt: Input/output error\n", 2};
 #endif
+#endif
 
-// Failures first, then the ranking rules.
-INSTANTIATE_TEST_SUITE_P(
-    Table, Program,
-    ::testing::Values(
+// The table, failures first, then the ranking rules. Rows that only POSIX
+// can express are left out of a Windows build (tests/CMakeLists.txt says why).
+std::vector<Row> table()
+{
+    return {
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
+#ifndef _WIN32
         Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
             2},
+#endif
         Row{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2},
+#ifndef _WIN32
         failingRead, // differs with libc++, above
+#endif
         Row{"EmptyFile", Input::File, "", "", "leghorgasz: adatok.txt: no anglers\n", 1},
+#ifndef _WIN32
         Row{"StdoutFull", Input::File, "A x\n", "", "leghorgasz: write error: No space left on device\n", 2,
             Stdout::DevFull},
         // With descriptor 1 closed, the open of adatok.txt is given descriptor 1,
         // so the result goes to a descriptor open for reading only.
         Row{"StdoutIsTheReadOnlyInputFile", Input::File, "A x\n", "", "leghorgasz: write error: Bad file descriptor\n",
             2, Stdout::Closed},
+#endif
 
         Row{"SecondOfThree", Input::File, "A a b\nB a b c d\nC a b c\n", "B 4\n", "", 0},
         Row{"TieGoesToTheEarlierLine", Input::File, "A x\nB x y\nC x y\n", "B 2\n", "", 0},
@@ -116,9 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"AccentedName", Input::File, "Lőrinc ponty\nÁgnes süllő csuka\n", "Ágnes 2\n", "", 0},
         Row{"RawBytesInTheName", Input::File, std::string("\xFF\0\x85N a\n", 7), std::string("\xFF\0\x85N 1\n", 7), "",
             0},
-        Row{"ArgumentsAreIgnored", Input::File, "A x\n", "A 1\n", "", 0, Stdout::Captured, {"--help", "other.txt"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Row{"ArgumentsAreIgnored", Input::File, "A x\n", "A 1\n", "", 0, Stdout::Captured, {"--help", "other.txt"}}};
+}
 
+INSTANTIATE_TEST_SUITE_P(Table, Program, ::testing::ValuesIn(table()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// File modes, address-space caps, preloaded allocators and named pipes are
+// POSIX's: these are left out of a Windows build (tests/CMakeLists.txt).
+#ifndef _WIN32
 TEST(Program, UnreadableFileReportsTheReason)
 {
     if (geteuid() == 0) {
@@ -275,6 +292,8 @@ TEST(Program, ReadsAFifoThatDeliversSlowly)
     EXPECT_EQ(got.status, 0);
     EXPECT_TRUE(WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0);
 }
+
+#endif
 
 TEST(Program, BundledExampleNamesTheFirstOfThreeTiedLeaders)
 {

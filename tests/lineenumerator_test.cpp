@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesOfAFile,
                                            LinesCase{"ThousandLines", numberedLines(1000), numbers(1000)},
                                            LinesCase{"CarriageReturnsKept", "a\r\nb\r\n", {"a\r", "b\r"}},
                                            LinesCase{"LoneCarriageReturnEndsNoLine", "a\rb\n", {"a\rb"}},
+                                           LinesCase{"ControlZIsAByte",
+                                                     "a\x1A"
+                                                     "b\n\x1A",
+                                                     {"a\x1A"
+                                                      "b",
+                                                      "\x1A"}},
                                            LinesCase{"EmptyLineInTheMiddle", "a\n\nb", {"a", "", "b"}},
                                            LinesCase{"BlanksKept", " \ta b \n", {" \ta b "}},
                                            LinesCase{"RawBytes",
@@ -98,6 +104,7 @@ TEST(LineEnumerator, ADirectoryIsRefusedAtTheOpen)
     EXPECT_EQ(errno, EISDIR);
 }
 
+#ifndef _WIN32
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
 TEST(LineEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 {
@@ -111,6 +118,7 @@ TEST(LineEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
     EXPECT_TRUE(en.readError());
 #endif
 }
+#endif
 
 TEST(LineEnumerator, CurrentDoesNotAdvanceAndFirstDoesNotRewind)
 {

@@ -8,12 +8,20 @@
 // the environment variable LEGHORGASZ_PROGRAM names, so that the same tests
 // can check another build of it, such as the shipped Release binary. A row
 // whose outcome depends on the standard library follows the one these tests
-// are built with, so the other build must use the same one.
+// are built with, so the other build must use the same one. On Windows the
+// child is started with CreateProcess, and only with its output captured, no
+// address-space cap and no variables added; what it writes is given back with
+// the text mode's CR LF line ends as the line feeds that the program wrote.
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,22 +62,143 @@ inline std::string slurp(const std::filesystem::path& file)
     return std::move(bytes).str();
 }
 
+#ifdef _WIN32
+// Windows has no address-space cap for a child; the argument must be 0.
+using AddressSpace = unsigned long long;
+#else
+using AddressSpace = rlim_t;
+#endif
+
 // A started run of the program: where its output goes and whom to wait for.
 class Child {
 public:
     std::unique_ptr<TempDir> capture = std::make_unique<TempDir>();
+#ifdef _WIN32
+    HANDLE process = nullptr;
+#else
     pid_t pid = -1;
+#endif
     std::string program;
 
-    std::string outFile() const { return (capture->path() / "stdout").string(); }
-    std::string errFile() const { return (capture->path() / "stderr").string(); }
+    std::string outFile() const
+    {
+        return (capture->path() / "stdout").string();
+    }
+    std::string errFile() const
+    {
+        return (capture->path() / "stderr").string();
+    }
 };
 
+#ifdef _WIN32
+// arg quoted for a Windows command line, as the C runtime splits one: a
+// quote is escaped with a backslash, and so are the backslashes before one.
+inline std::string quotedArgument(const std::string& arg)
+{
+    std::string out = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : arg) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(2 * backslashes, '\\');
+    return out + '"';
+}
+
+// Text mode writes each line feed as CR LF: undone exactly, CR LF for LF,
+// and a line feed without its CR, which text mode cannot write, is a failure.
+inline std::string writtenInTextMode(const std::string& bytes, const char* stream)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (c == '\n') {
+            if (out.empty() || out.back() != '\r') {
+                ADD_FAILURE() << stream << " holds a line feed without a carriage return before it";
+            } else {
+                out.pop_back();
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Starts the program with args in workdir, its standard output and error
+// each written to a file of its own, its standard input the null device.
+inline Child startProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
+                          AddressSpace addressSpace = 0, const std::vector<std::string>& env = {})
+{
+    Child child;
+    child.program = std::filesystem::absolute(programPath()).string();
+    if (mode != Stdout::Captured || addressSpace != 0 || !env.empty()) {
+        ADD_FAILURE() << "only a captured standard output is run on Windows";
+        return child;
+    }
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const auto create = [&inherited](const std::string& path, DWORD access, DWORD disposition) {
+        return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, disposition,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE in = create("NUL", GENERIC_READ, OPEN_EXISTING);
+    HANDLE out = create(child.outFile(), GENERIC_WRITE, CREATE_ALWAYS);
+    HANDLE err = create(child.errFile(), GENERIC_WRITE, CREATE_ALWAYS);
+    std::string commandLine = quotedArgument(child.program);
+    for (const std::string& a : args) {
+        commandLine += ' ' + quotedArgument(a);
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION started{};
+    const std::string directory = std::filesystem::absolute(workdir).string();
+    if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
+        CreateProcessA(child.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, directory.c_str(),
+                       &startup, &started)) {
+        CloseHandle(started.hThread);
+        child.process = started.hProcess;
+    }
+    for (HANDLE h : {in, out, err}) {
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+        }
+    }
+    return child;
+}
+
+// Waits for a started run and collects what it wrote and how it ended.
+inline Outcome finish(const Child& child)
+{
+    Outcome result;
+    DWORD code = 0;
+    const bool ended = child.process != nullptr && WaitForSingleObject(child.process, INFINITE) == WAIT_OBJECT_0 &&
+                       GetExitCodeProcess(child.process, &code);
+    if (child.process != nullptr) {
+        CloseHandle(child.process);
+    }
+    if (!ended) {
+        ADD_FAILURE() << "could not run " << child.program;
+        return result;
+    }
+    result.status = static_cast<int>(code);
+    result.out = writtenInTextMode(slurp(child.outFile()), "standard output");
+    result.err = writtenInTextMode(slurp(child.errFile()), "standard error");
+    return result;
+}
+#else
 // Starts the program with args in workdir; addressSpace, when non-zero, caps
 // the child's virtual memory so that running out of it can be provoked.
 // env holds NAME=value settings added to the test's own environment.
 inline Child startProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                          rlim_t addressSpace = 0, const std::vector<std::string>& env = {})
+                          AddressSpace addressSpace = 0, const std::vector<std::string>& env = {})
 {
     Child child;
     child.program = programPath();
@@ -139,9 +268,10 @@ inline Outcome finish(const Child& child)
     result.err = slurp(child.errFile());
     return result;
 }
+#endif
 
 inline Outcome runProgram(const std::filesystem::path& workdir, const std::vector<std::string>& args, Stdout mode,
-                          rlim_t addressSpace = 0, const std::vector<std::string>& env = {})
+                          AddressSpace addressSpace = 0, const std::vector<std::string>& env = {})
 {
     return finish(startProgram(workdir, args, mode, addressSpace, env));
 }

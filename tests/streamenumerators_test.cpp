@@ -83,6 +83,16 @@ TEST(SeqInFileEnumerator, ADirectoryIsRefusedAtTheOpen)
     EXPECT_EQ(errno, EISDIR);
 }
 
+// Paths in dir that openInputFile() refuses, with the errno it leaves.
+struct Refused {
+    std::string path;
+    int err;
+};
+std::vector<Refused> refusedPaths(const TempDir& dir)
+{
+    return {{(dir.path() / "absent.txt").string(), ENOENT}, {dir.path().string(), EISDIR}};
+}
+
 // What an enumerator of one's own gets from openInputFile(): a file open for
 // reading, or false with errno saying why and the stream not open.
 TEST(OpenInputFile, OpensAFileAndRefusesAMissingFileAndADirectory)
@@ -94,11 +104,7 @@ TEST(OpenInputFile, OpensAFileAndRefusesAMissingFileAndADirectory)
     EXPECT_TRUE(std::getline(f, line));
     EXPECT_EQ(line, "x");
 
-    const struct {
-        std::string path;
-        int err;
-    } refused[] = {{(dir.path() / "absent.txt").string(), ENOENT}, {dir.path().string(), EISDIR}};
-    for (const auto& r : refused) {
+    for (const Refused& r : refusedPaths(dir)) {
         SCOPED_TRACE(r.path);
         std::ifstream g;
         errno = 0;
@@ -108,6 +114,46 @@ TEST(OpenInputFile, OpensAFileAndRefusesAMissingFileAndADirectory)
     }
 }
 
+// A refused open leaves the stream failed, as a failed open of its own does,
+// so a caller that tests the stream and not the result still sees it.
+TEST(OpenInputFile, ARefusalLeavesTheStreamFailed)
+{
+    TempDir dir;
+    for (const Refused& r : refusedPaths(dir)) {
+        SCOPED_TRACE(r.path);
+        std::ifstream f;
+        EXPECT_FALSE(openInputFile(f, r.path, std::ios_base::in));
+        EXPECT_TRUE(!f);
+        EXPECT_FALSE(f.is_open());
+    }
+}
+
+// On a stream that is open already, the file it held is closed first: a
+// failed open leaves none open, and a good one reads the new file.
+TEST(OpenInputFile, OnAnOpenStreamClosesTheOldFileFirst)
+{
+    TempDir dir;
+    const std::string first = dir.write("first.txt", "old\n").string();
+    for (const Refused& r : refusedPaths(dir)) {
+        SCOPED_TRACE(r.path);
+        std::ifstream f;
+        ASSERT_TRUE(openInputFile(f, first, std::ios_base::in));
+        errno = 0;
+        EXPECT_FALSE(openInputFile(f, r.path, std::ios_base::in));
+        EXPECT_EQ(errno, r.err);
+        EXPECT_FALSE(f.is_open());
+        EXPECT_TRUE(!f);
+    }
+
+    std::ifstream f;
+    ASSERT_TRUE(openInputFile(f, first, std::ios_base::in));
+    ASSERT_TRUE(openInputFile(f, dir.write("second.txt", "new\n").string(), std::ios_base::in));
+    std::string line;
+    EXPECT_TRUE(std::getline(f, line));
+    EXPECT_EQ(line, "new");
+}
+
+#ifndef _WIN32
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
 TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 {
@@ -122,6 +168,7 @@ TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
     EXPECT_TRUE(en.readError());
 #endif
 }
+#endif
 
 // One enumerator over input: the items before the end, and whether the end
 // was a malformed item.

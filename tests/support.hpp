@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,16 +83,23 @@ private:
 };
 
 // A fresh directory under the system's temporary directory, removed with
-// everything in it when the object dies.
+// everything in it when the object dies. Its name is random, and it is made
+// only where nothing of that name was, so runs side by side never share one.
 class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "leghorgasz-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const unsigned long long name = (static_cast<unsigned long long>(random()) << 32U) ^ random();
+            std::filesystem::path candidate = base / ("leghorgasz-test-" + std::to_string(name));
+            if (std::filesystem::create_directory(candidate)) {
+                _path = std::move(candidate);
+                return;
+            }
         }
-        _path = pattern;
+        throw std::runtime_error("cannot make a directory in " + base.string());
     }
     ~TempDir()
     {

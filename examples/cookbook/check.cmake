@@ -8,10 +8,13 @@
 #         [-DERROR=<the expected standard error, exactly>] -P check.cmake
 # The program runs in DIR, where its input files lie. Without OUTPUT it must
 # print nothing; without ERROR it must say nothing on standard error (ERROR
-# is one line, given without its line feed).
+# is one line, given without its line feed). A program built for another
+# system runs under [-DEMULATOR=<command>]. execute_process drops the CR of
+# every CR LF, so the line ends that a Windows program's text mode writes
+# compare as the line feeds that the program wrote.
 cmake_minimum_required(VERSION 3.25)
 separate_arguments(args UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${PROGRAM} ${args} WORKING_DIRECTORY ${DIR}
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${args} WORKING_DIRECTORY ${DIR}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(expected_out "")
 if(OUTPUT)
