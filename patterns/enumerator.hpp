@@ -13,6 +13,12 @@
 #include <type_traits>
 #include <utility>
 
+// libstdc++ cancels a thread by unwinding it with an exception of its own,
+// which an input function must let through.
+#if defined(__GLIBCXX__)
+#include <cxxabi.h>
+#endif
+
 // What an enumerator that reads from a stream needs of its elements: it
 // default-constructs one, fills it with >> from a std::istream and hands out
 // copies of it.
@@ -84,15 +90,19 @@ void readItem(std::istream& in, Item& item)
                 std::rethrow_exception(thrown);
             }
         };
-        // True when c ends a word: the end of the input or whitespace. The
-        // classic whitespace is told without asking the locale, whose facet
-        // lookup would cost more than the rest of the number.
+        // True when c ends a word: the end of the input or whitespace, as the
+        // stream's locale has it.
         const auto endsWord = [&in](Int c) {
+            return Traits::eq_int_type(c, Traits::eof()) || std::isspace(Traits::to_char_type(c), in.getloc());
+        };
+        // The same in the classic locale, told without asking it, whose facet
+        // lookup would cost more than the rest of the number.
+        const auto endsClassicWord = [](Int c) {
             if (Traits::eq_int_type(c, Traits::eof())) {
                 return true;
             }
             const char ch = Traits::to_char_type(c);
-            return ch == ' ' || (ch >= '\t' && ch <= '\r') || std::isspace(ch, in.getloc());
+            return ch == ' ' || (ch >= '\t' && ch <= '\r');
         };
         constexpr bool isUnsigned = std::is_unsigned_v<Item> && !std::is_same_v<Item, bool>;
         if constexpr (std::is_integral_v<Item> && !std::is_same_v<Item, bool>) {
@@ -112,34 +122,47 @@ void readItem(std::istream& in, Item& item)
                 Int c = Traits::eof();
                 try {
                     c = buffer.sgetc();
-                    if (Traits::eq_int_type(c, Traits::to_int_type('+')) ||
-                        Traits::eq_int_type(c, Traits::to_int_type('-'))) {
-                        negative = Traits::eq_int_type(c, Traits::to_int_type('-'));
-                        c = buffer.snextc();
-                    }
-                    // The largest magnitude of the sign read.
-                    const Magnitude limit =
-                        negative ? static_cast<Magnitude>(Magnitude(std::numeric_limits<Item>::max()) + 1U)
-                                 : Magnitude(std::numeric_limits<Item>::max());
-                    for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
-                        const char ch = Traits::to_char_type(c);
-                        if (ch < '0' || ch > '9') {
-                            break;
+                    negative = Traits::eq_int_type(c, Traits::to_int_type('-'));
+                    // A minus sign for an unsigned type is refused below with
+                    // nothing read and nothing stored, as on the >> path.
+                    if (!isUnsigned || !negative) {
+                        if (negative || Traits::eq_int_type(c, Traits::to_int_type('+'))) {
+                            c = buffer.snextc();
                         }
-                        digits = true;
-                        const auto digit = static_cast<Magnitude>(ch - '0');
-                        if (overflow || magnitude > (limit - digit) / 10U) {
-                            overflow = true;
-                        } else {
-                            magnitude = static_cast<Magnitude>(magnitude * 10U + digit);
+                        // The largest magnitude of the sign read.
+                        const Magnitude limit =
+                            negative ? static_cast<Magnitude>(Magnitude(std::numeric_limits<Item>::max()) + 1U)
+                                     : Magnitude(std::numeric_limits<Item>::max());
+                        for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
+                            const char ch = Traits::to_char_type(c);
+                            if (ch < '0' || ch > '9') {
+                                break;
+                            }
+                            digits = true;
+                            const auto digit = static_cast<Magnitude>(ch - '0');
+                            if (overflow || magnitude > (limit - digit) / 10U) {
+                                overflow = true;
+                            } else {
+                                magnitude = static_cast<Magnitude>(magnitude * 10U + digit);
+                            }
                         }
                     }
+#if defined(__GLIBCXX__)
+                } catch (abi::__forced_unwind&) {
+                    // A cancelled thread unwinds through here: let it, as >> does.
+                    throw;
+#endif
                 } catch (...) {
                     setBadAndRethrow();
                     return;
                 }
+                if (isUnsigned && negative) {
+                    markMalformed(in);
+                    return;
+                }
                 const bool atEnd = Traits::eq_int_type(c, Traits::eof());
-                // What >> stores: 0 without digits, the nearest limit when out of range.
+                // What >> stores: 0 without digits, the nearest limit of the
+                // sign read when out of range.
                 if (!digits) {
                     item = 0;
                 } else if (overflow) {
@@ -147,7 +170,7 @@ void readItem(std::istream& in, Item& item)
                 } else {
                     item = negative ? static_cast<Item>(Magnitude(0) - magnitude) : static_cast<Item>(magnitude);
                 }
-                if (!digits || overflow || (isUnsigned && negative) || !endsWord(c)) {
+                if (!digits || overflow || !endsClassicWord(c)) {
                     markMalformed(in);
                 } else if (atEnd) {
                     in.setstate(std::ios_base::eofbit);
@@ -161,6 +184,10 @@ void readItem(std::istream& in, Item& item)
         const auto nextCharacter = [&in, &setBadAndRethrow]() -> Int {
             try {
                 return in.rdbuf()->sgetc();
+#if defined(__GLIBCXX__)
+            } catch (abi::__forced_unwind&) {
+                throw;
+#endif
             } catch (...) {
                 setBadAndRethrow();
                 return Traits::eof();

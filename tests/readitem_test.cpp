@@ -15,6 +15,21 @@
 
 #include "patterns/enumerator.hpp"
 
+#if defined(__linux__) && defined(__GLIBCXX__) && defined(__x86_64__)
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
+#include "patterns/seqinfileenumerator.hpp"
+#include "support.hpp"
+#endif
+
 namespace {
 
 // Words at the edges of the integer types' ranges and of what >> accepts.
@@ -76,19 +91,19 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// The value and the rest are compared after a malformed number too: both
+// ways must store and read what >> does (the value starts as 42, which >>
+// leaves alone only where it reads nothing).
 template <typename Int>
 Outcome readOnce(const std::string& input, const std::locale& loc)
 {
     std::istringstream in(input);
     in.imbue(loc);
-    Int value{};
+    Int value = 42;
     readItem(in, value);
-    Outcome out{in.rdstate(), "", ""};
-    if (!in.fail()) {
-        out.value = std::to_string(value);
-        in.clear();
-        out.rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    Outcome out{in.rdstate(), std::to_string(value), ""};
+    in.clear();
+    out.rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return out;
 }
 
@@ -193,5 +208,87 @@ TEST(ReadItem, AStreamBufferThatThrowsSetsTheBadBitAsExtractionDoes)
         }
     }
 }
+
+// A locale whose whitespace includes the comma: the word ends where the
+// stream's own locale says, in a locale other than the classic one.
+class CommaIsSpace : public std::ctype<char> {
+public:
+    CommaIsSpace() : std::ctype<char>(table()) {}
+
+private:
+    static const mask* table()
+    {
+        static const std::vector<mask> withComma = [] {
+            std::vector<mask> t(classic_table(), classic_table() + table_size);
+            t[static_cast<unsigned char>(',')] |= space;
+            return t;
+        }();
+        return withComma.data();
+    }
+};
+
+TEST(ReadItem, ANumberEndsWhereTheStreamsLocaleSeesWhitespace)
+{
+    std::istringstream in("1,2,3");
+    in.imbue(std::locale(std::locale::classic(), new CommaIsSpace));
+    std::vector<int> read;
+    for (int value = 0; readItem(in, value), !in.fail();) {
+        read.push_back(value);
+    }
+    EXPECT_EQ(read, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(in.eof()) << "the end, not a malformed number";
+}
+
+#if defined(__linux__) && defined(__GLIBCXX__) && defined(__x86_64__)
+// libstdc++ cancels a thread by unwinding it with an exception that every
+// handler must let through, or the process aborts. A reader of a FIFO is
+// cancelled while it waits for the rest of a number; its thread must end as
+// cancelled.
+TEST(ReadItem, LetsACancelledThreadUnwind)
+{
+    TempDir dir;
+    const std::string fifo = (dir.path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    pthread_t reader{};
+    std::atomic<pid_t> tid{0};
+    struct Start {
+        const std::string* path;
+        std::atomic<pid_t>* tid;
+    } start{&fifo, &tid};
+    ASSERT_EQ(pthread_create(
+                  &reader, nullptr,
+                  [](void* arg) -> void* {
+                      auto* s = static_cast<Start*>(arg);
+                      s->tid->store(static_cast<pid_t>(syscall(SYS_gettid)));
+                      SeqInFileEnumerator<int> numbers(*s->path);
+                      numbers.first(); // waits inside "12" for what follows
+                      return nullptr;
+                  },
+                  &start),
+              0);
+    const int writer = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "12", 2), 2);
+    // Time to take "12" in and ask for more.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Cancel it only once it waits in read(2) (system call 0 on x86_64),
+    // which the number's parse has called for the character after "12".
+    bool waiting = false;
+    for (int tries = 0; tries < 500 && !waiting; ++tries) {
+        std::ifstream syscallFile("/proc/self/task/" + std::to_string(tid.load()) + "/syscall");
+        std::string number;
+        waiting = tid.load() != 0 && (syscallFile >> number) && number == "0";
+        if (!waiting) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ASSERT_TRUE(waiting) << "the reader never waited in read(2)";
+    ASSERT_EQ(pthread_cancel(reader), 0);
+    void* result = nullptr;
+    ASSERT_EQ(pthread_join(reader, &result), 0);
+    close(writer);
+    EXPECT_EQ(result, PTHREAD_CANCELED);
+}
+#endif
 
 } // namespace
