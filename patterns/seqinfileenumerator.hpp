@@ -51,13 +51,15 @@ public:
     // Thrown by value; a distinct type for every Item.
     enum Exceptions { OPEN_ERROR };
 
-    // Opens the path as given, for reading in text mode; throws OPEN_ERROR when
-    // that fails, leaving errno as the failed open set it, and for a
-    // directory, with errno EISDIR. The file stays open until the enumerator
-    // is destroyed.
+    // Opens the path as given, for reading in binary mode, so that the items
+    // are read from the bytes as they are on every platform (Windows' text
+    // mode would end the file at a Ctrl-Z byte without a word, and turn CR LF
+    // into a line feed); throws OPEN_ERROR when that fails, leaving errno as
+    // the failed open set it, and for a directory, with errno EISDIR. The
+    // file stays open until the enumerator is destroyed.
     explicit SeqInFileEnumerator(const std::string& str)
     {
-        if (!openInputFile(_f, str, std::ios_base::in)) {
+        if (!openInputFile(_f, str, std::ios_base::in | std::ios_base::binary)) {
             throw OPEN_ERROR;
         }
         if constexpr (std::is_same_v<Item, char>) {

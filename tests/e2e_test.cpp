@@ -124,6 +124,9 @@ std::vector<Row> table()
         Row{"SameNameIsNotMerged", Input::File, "N a b\nM a\nN a b c\n", "N 3\n", "", 0},
         Row{"ExtraBlanksAndTabs", Input::File, "  A\t\ta   b \t\nB  a\n", "A 2\n", "", 0},
         Row{"CrlfFile", Input::File, "A a\r\nB a b\r\n", "B 2\n", "", 0},
+        // A Ctrl-Z byte is a byte of a catch, on Windows too, where a file
+        // read in text mode would end there.
+        Row{"ControlZIsAByte", Input::File, "Anna a b\x1a c d\nBela x y z\n", "Anna 4\n", "", 0},
         Row{"AccentedName", Input::File, "Lőrinc ponty\nÁgnes süllő csuka\n", "Ágnes 2\n", "", 0},
         Row{"RawBytesInTheName", Input::File, std::string("\xFF\0\x85N a\n", 7), std::string("\xFF\0\x85N 1\n", 7), "",
             0},

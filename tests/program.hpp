@@ -75,6 +75,8 @@ public:
     std::unique_ptr<TempDir> capture = std::make_unique<TempDir>();
 #ifdef _WIN32
     HANDLE process = nullptr;
+    // GetLastError() of the failed start, when process is null.
+    unsigned long error = 0;
 #else
     pid_t pid = -1;
 #endif
@@ -160,11 +162,21 @@ inline Child startProgram(const std::filesystem::path& workdir, const std::vecto
     startup.hStdError = err;
     PROCESS_INFORMATION started{};
     const std::string directory = std::filesystem::absolute(workdir).string();
-    if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
-        CreateProcessA(child.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, directory.c_str(),
-                       &startup, &started)) {
-        CloseHandle(started.hThread);
-        child.process = started.hProcess;
+    if (in == INVALID_HANDLE_VALUE || out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
+        child.error = GetLastError();
+    } else {
+        // wine, on a loaded machine, may fail a start now and then: a few
+        // more tries before the run counts as failed.
+        for (int attempt = 0; attempt < 5 && child.process == nullptr; ++attempt) {
+            if (CreateProcessA(child.program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               directory.c_str(), &startup, &started)) {
+                CloseHandle(started.hThread);
+                child.process = started.hProcess;
+            } else {
+                child.error = GetLastError();
+                Sleep(200);
+            }
+        }
     }
     for (HANDLE h : {in, out, err}) {
         if (h != INVALID_HANDLE_VALUE) {
@@ -185,7 +197,7 @@ inline Outcome finish(const Child& child)
         CloseHandle(child.process);
     }
     if (!ended) {
-        ADD_FAILURE() << "could not run " << child.program;
+        ADD_FAILURE() << "could not run " << child.program << " (Windows error " << child.error << ")";
         return result;
     }
     result.status = static_cast<int>(code);

@@ -67,6 +67,18 @@ TEST(SeqInFileEnumerator, CharItemsIncludeWhitespace)
     EXPECT_EQ(drain(en), (std::vector<char>{'a', ' ', 'b', '\n'}));
 }
 
+// The file is read as bytes on every platform: a carriage return stays, and
+// a Ctrl-Z byte, which Windows' text mode takes for the end, is an element.
+TEST(SeqInFileEnumerator, ReadsTheBytesAsTheyAre)
+{
+    TempDir dir;
+    const std::string path = dir.write("bytes.txt", "a\r\nb\x1a c").string();
+    SeqInFileEnumerator<char> chars(path);
+    EXPECT_EQ(drain(chars), (std::vector<char>{'a', '\r', '\n', 'b', '\x1a', ' ', 'c'}));
+    SeqInFileEnumerator<std::string> words(path);
+    EXPECT_EQ(drain(words), (std::vector<std::string>{"a", "b\x1a", "c"}));
+}
+
 TEST(SeqInFileEnumerator, SignedCharItemsStillSkipWhitespace)
 {
     TempDir dir;
