@@ -5,7 +5,8 @@
 # The Windows build's CMAKE_CROSSCOMPILING_EMULATOR. The prefix, a directory
 # of the build tree, is made at the first run, under a lock (CTest starts
 # several runs at a time), with wine's messages about it kept out of the
-# program's standard error, in WINEPREFIX.log; WINEPREFIX.ready marks it made.
+# program's standard error, in WINEPREFIX.log; WINEPREFIX/ready marks it made
+# (inside it, so that a prefix removed is made again).
 # A wineserver is started that outlives each program by WINE_RUN_LINGER
 # seconds (default 30): starting one for every program costs seconds a run,
 # and this one still ends by itself when the runs stop. No display is needed.
@@ -18,14 +19,14 @@ WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
-if [ ! -f "$WINEPREFIX.ready" ]; then
+if [ ! -f "$WINEPREFIX/ready" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     # wineboot makes the prefix; the wineserver that it started ends once
     # the prefix is complete.
     # shellcheck disable=SC2016 # the inner shell expands them
     flock "$WINEPREFIX.lock" sh -c '
-        if [ ! -f "$WINEPREFIX.ready" ]; then
-            "$1" wineboot --init && "$2" -w && touch "$WINEPREFIX.ready"
+        if [ ! -f "$WINEPREFIX/ready" ]; then
+            "$1" wineboot --init && "$2" -w && touch "$WINEPREFIX/ready"
         fi' sh "$wine" "$wineserver" >>"$WINEPREFIX.log" 2>&1
 fi
 # Fails, harmlessly, when a wineserver for the prefix is running already.

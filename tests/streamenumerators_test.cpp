@@ -102,7 +102,14 @@ struct Refused {
 };
 std::vector<Refused> refusedPaths(const TempDir& dir)
 {
-    return {{(dir.path() / "absent.txt").string(), ENOENT}, {dir.path().string(), EISDIR}};
+    return {
+        {(dir.path() / "absent.txt").string(), ENOENT},
+        {dir.path().string(), EISDIR},
+#ifdef _WIN32
+        // The open's own errno, not the directory check's (ENOENT).
+        {(dir.path() / "a<b").string(), EINVAL},
+#endif
+    };
 }
 
 // What an enumerator of one's own gets from openInputFile(): a file open for

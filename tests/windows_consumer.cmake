@@ -24,7 +24,8 @@ set(configure -S ${SOURCE_DIR}/examples/consumer -B ${WORK}/build -G ${GENERATOR
     -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Werror")
 if(WAY STREQUAL "find_package")
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --component patterns --prefix ${WORK}/prefix)
-    list(APPEND configure -DCMAKE_PREFIX_PATH=${WORK}/prefix)
+    # That prefix's package, never one that the build machine has elsewhere.
+    list(APPEND configure -Dpatterns_DIR=${WORK}/prefix/share/cmake/patterns)
 elseif(WAY STREQUAL "add_subdirectory")
     list(APPEND configure -DPATTERNS_SOURCE_DIR=${SOURCE_DIR})
 else()
