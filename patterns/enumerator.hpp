@@ -150,6 +150,8 @@ void readItem(std::istream& in, Item& item)
 #if defined(__GLIBCXX__)
                 } catch (abi::__forced_unwind&) {
                     // A cancelled thread unwinds through here: let it, as >> does.
+                    // (It carries no object: UndefinedBehaviorSanitizer reports
+                    // this handler as a reference bound to null.)
                     throw;
 #endif
                 } catch (...) {

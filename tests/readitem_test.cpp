@@ -246,6 +246,11 @@ TEST(ReadItem, ANumberEndsWhereTheStreamsLocaleSeesWhitespace)
 // cancelled.
 TEST(ReadItem, LetsACancelledThreadUnwind)
 {
+#ifdef LEGHORGASZ_UNDER_UBSAN
+    // The forced unwind carries no object, and UBSan reports the handler
+    // that lets it through as a reference bound to null.
+    GTEST_SKIP() << "UndefinedBehaviorSanitizer takes the forced unwind's handler for a null reference";
+#endif
     TempDir dir;
     const std::string fifo = (dir.path() / "fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
