@@ -7,9 +7,8 @@
 
 #include "summation.hpp"
 
-// Counts the elements for which cond() holds: every element, unless a
-// derived class overrides cond(). Each run starts from 0; result() is the
-// count of the last run.
+// Counts the elements for which cond() holds (all by default); each run
+// starts from 0.
 template <typename Item>
 class Counting : public Summation<Item, std::size_t> {
 public:

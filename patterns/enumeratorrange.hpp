@@ -9,17 +9,13 @@
 
 #include "enumerator.hpp"
 
-// Any Enumerator<Item> as a C++20 input range, for range-for and the
-// std::ranges algorithms: begin() calls the enumerator's first(), ++ calls
-// next(), * calls current() (so it yields copies) and the walk ends where
-// end() says. It refers to the enumerator and never owns it: it is a view and
-// a borrowed range, and the enumerator must outlive every iterator taken
-// from it. Like any input range it is walked once per begin(); a second
-// begin() restarts a RangeEnumerator and reads on in a stream enumerator.
+// Any Enumerator<Item> as a C++20 input range: begin() calls first(), ++
+// next(), * current() (a copy), and the walk ends where end() says. A view
+// of the enumerator, which must outlive every iterator taken from it.
 template <typename Item>
 class EnumeratorRange : public std::ranges::view_base {
 public:
-    // An input iterator over the enumerator; all copies share its position.
+    // All copies share the enumerator's position.
     class iterator {
     public:
         using iterator_concept = std::input_iterator_tag;
@@ -58,7 +54,6 @@ private:
     Enumerator<Item>* _en;
 };
 
-// It refers to its enumerator, so iterators taken from a temporary
-// EnumeratorRange stay valid.
+// Iterators taken from a temporary EnumeratorRange stay valid.
 template <typename Item>
 inline constexpr bool std::ranges::enable_borrowed_range<EnumeratorRange<Item>> = true;

@@ -9,40 +9,45 @@
 
 #include "procedure.hpp"
 
-// What LinearSearch needs of its elements: it keeps a copy of the match,
-// made by copy construction (so a std::map's pair<const Key, T> will do),
-// and hands out a value-initialised Item while it has none.
+// The near misses of the hooks, and the hooks beside them, hide one another
+// on purpose.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
+
+// What LinearSearch needs of its elements: it copy-constructs the match and
+// hands out a value-initialised Item while it has none.
 template <typename Item>
 concept MatchItem = std::copy_constructible<Item> && std::default_initializable<Item>;
 
-// Finds the first element for which cond() holds, and stops there: the
-// walk ends in the loop condition, before that element's body() and without
-// a next() for it, so the enumerator still stands on the match when run()
-// returns (a stream enumerator has read nothing past it). Each run starts
-// afresh: found() says whether the last run found a match, elem() returns a
-// copy of it.
-//
-// The match is seen by whileCond(), which run() calls with a copy of each
-// element before processing it; it is the only hook that sees the match, so
-// it keeps its copy in a member that is mutable for that reason. A derived
-// class that overrides whileCond() or loopCond() must still call this
-// whileCond(), or nothing is found.
+namespace patterns::detail {
+
+// Near misses of LinearSearch's hooks (see EnumeratorMisses).
+template <typename Item>
+class LinearSearchMisses : public Procedure<Item> {
+protected:
+    virtual bool cond(Item e) const = delete; // write: bool cond(const Item&) const override
+};
+
+} // namespace patterns::detail
+
+// Finds the first element for which cond() holds and stops there: the walk
+// ends in whileCond(), before that element's body() and without a next(), so
+// the enumerator still stands on the match. A derived class that overrides
+// whileCond() or loopCond() must still call this whileCond().
 template <MatchItem Item>
-class LinearSearch : public Procedure<Item> {
+class LinearSearch : public patterns::detail::LinearSearchMisses<Item> {
 public:
-    // Whether the last run found an element for which cond() holds (false
-    // before any run).
+    // Whether the last run found a match (false before any run).
     [[nodiscard]] bool found() const { return _elem.has_value(); }
-    // A copy of the element found by the last run; a value-initialised Item
-    // when it found none.
+    // A copy of the last run's match; a value-initialised Item when none.
     [[nodiscard]] Item elem() const { return _elem ? *_elem : Item{}; }
 
 protected:
     void init() override { _elem.reset(); }
-    // Sees only the elements before the match; there is nothing to do.
     void body(const Item& /*e*/) override {}
-    // Ends the walk on the first element for which cond() holds, keeping a
-    // copy of it. A copy that throws leaves found() false.
+    // A copy of the match that throws leaves found() false.
     bool whileCond(const Item& current) const override
     {
         if (!cond(current)) {
@@ -52,21 +57,18 @@ protected:
         return false;
     }
 
-    // What the search looks for.
     virtual bool cond(const Item& e) const = 0;
-    // cond() without its const, final: a derived cond() that lacks the const
-    // does not compile, and says so (see Procedure).
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Woverloaded-virtual"
-#endif
+
+    // cond() without its const overrides this and does not compile.
     virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
     {
         return std::as_const(*this).cond(e);
     }
+
+    // The only hook that sees the match keeps it: mutable for that reason.
+    mutable std::optional<Item> _elem;
+};
+
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
-
-    mutable std::optional<Item> _elem;
-};

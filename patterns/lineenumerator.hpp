@@ -10,25 +10,17 @@
 #include "enumerator.hpp"
 #include "seqinfileenumerator.hpp"
 
-// Enumerates the lines of a file, read as bytes: a line is everything before
-// a line feed, without it. Every other byte stays in the line as it is, a
-// carriage return before the line feed included, so Windows line ends are
-// not removed. A last line without a line feed is a line; a line feed that
-// ends the file starts no empty line after it; an empty file has no lines.
-// Read-ahead, like SeqInFileEnumerator: first() and next() each read one
-// line, and the enumeration ends as soon as the file stream fails, at the end
-// of the input and at a read error alike; readError() tells the two apart.
+// Enumerates the lines of a file, byte for byte: a line is everything before
+// a line feed, a carriage return included. A last line without a line feed
+// is a line; an empty file has none. Read-ahead, like SeqInFileEnumerator.
 class LineEnumerator : public Enumerator<std::string> {
 public:
     // Thrown by value.
     enum Exceptions { OPEN_ERROR };
 
-    // Opens the path as given, in binary mode so that the bytes reach the
-    // lines unchanged on every platform; throws OPEN_ERROR when that fails,
-    // leaving errno as the failed open set it, and for a directory, with
-    // errno EISDIR (openInputFile()). The file stays open until the
-    // enumerator is destroyed. Nothing is read before first(): until then
-    // end() is false and current() is the empty string.
+    // Opens the path as given, in binary mode; throws OPEN_ERROR when that
+    // fails (errno as openInputFile() leaves it). Nothing is read before
+    // first(). The file stays open until the enumerator is destroyed.
     explicit LineEnumerator(const std::string& path)
     {
         if (!openInputFile(_f, path, std::ios_base::in | std::ios_base::binary)) {
@@ -38,19 +30,14 @@ public:
 
     // Nothing is rewound: a second first() reads on.
     void first() override { LineEnumerator::next(); }
-    // Running out of memory inside getline sets the bad bit, as it does in
-    // SeqInFileEnumerator's own extraction: the walk ends, readError() is
-    // true, and errno is ENOMEM (glibc's allocator sets it).
+    // Running out of memory is a read error, with errno ENOMEM.
     void next() override { std::getline(_f, _df); }
     bool end() const override { return _f.fail(); }
-    // A copy of the last line read.
     std::string current() const override { return _df; }
+    EndedBy endedBy() const override { return ::endedBy(_f); }
 
-    // True when the stream reported a loss of integrity (its bad bit), as a
-    // failing read does with libstdc++, and running out of memory does with
-    // either library; the plain end of the input never sets it. libc++'s file
-    // buffer reports a failed read as the end of the file, so with libc++ a
-    // failed read leaves this false.
+    // A failed read, or memory running out (the stream's bad bit). libc++
+    // reports a failed read as the end of the file.
     [[nodiscard]] bool readError() const { return _f.bad(); }
 
 protected:

@@ -8,8 +8,14 @@
 
 #include "procedure.hpp"
 
+// The near misses of the hooks, and the hooks beside them, hide one another
+// on purpose.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 // What Greater needs: l > r says, as a bool, whether l is the greater.
-// (clang-format 14 mangles requires-expressions.)
 // clang-format off
 template <typename Value>
 concept GreaterComparable = requires(const Value& l, const Value& r) {
@@ -17,9 +23,9 @@ concept GreaterComparable = requires(const Value& l, const Value& r) {
 };
 // clang-format on
 
-// What MaxSearch needs of its value and comparator: values are value-initialised
-// and copied, and a default-constructed Compare, called on two values, says
-// whether the first is to replace the second as the best.
+// What MaxSearch needs of its value and comparator: values are
+// value-initialised and copied, and a default-constructed Compare, called on
+// two values, says whether the first is to replace the second as the best.
 template <typename Compare, typename Value>
 concept ComparatorFor = std::default_initializable<Compare> && std::copyable<Value> &&
     std::default_initializable<Value> && std::predicate<Compare&, const Value&, const Value&>;
@@ -29,6 +35,18 @@ concept ComparatorFor = std::default_initializable<Compare> && std::copyable<Val
 template <typename Item>
 concept SearchItem = std::default_initializable<Item> && std::copyable<Item>;
 
+namespace patterns::detail {
+
+// Near misses of MaxSearch's hooks (see EnumeratorMisses).
+template <typename Item, typename Value>
+class MaxSearchMisses : public Procedure<Item> {
+protected:
+    virtual Value func(Item e) const = delete; // write: Value func(const Item&) const override
+    virtual bool cond(Item e) const = delete;  // write: bool cond(const Item&) const override
+};
+
+} // namespace patterns::detail
+
 // The default comparator: true exactly when l is greater than r.
 template <GreaterComparable Value>
 class Greater {
@@ -36,31 +54,28 @@ public:
     bool operator()(const Value& l, const Value& r) { return l > r; }
 };
 
-// Finds, among the elements that pass cond(), the one whose func() value is
-// best by Compare, and keeps that value and a copy of the element. An
-// accepted element replaces the best so far when Compare(its value, the
-// best value) is true: with a strict Compare (Greater, std::less) the first
-// of equally good elements wins, with a non-strict one (std::greater_equal,
-// std::less_equal) the last.
+// Keeps, among the elements that pass cond(), the one whose func() value is
+// best by Compare, and a copy of it. An accepted element replaces the best
+// when Compare(its value, the best value) holds: with a strict Compare the
+// first of equals wins, with a non-strict one the last.
 template <SearchItem Item, typename Value, typename Compare = Greater<Value>>
 requires ComparatorFor<Compare, Value>
-class MaxSearch : public Procedure<Item> {
+class MaxSearch : public patterns::detail::MaxSearchMisses<Item, Value> {
 public:
-    // The best value of the last run; meaningful only when found().
-    // Before any acceptance it is a value-initialised Value.
+    // The best value of the last run: meaningful only when found(), and
+    // value-initialised before any acceptance.
     [[nodiscard]] Value opt() const { return _opt; }
-    // A copy of the best element; a value-initialised Item before any acceptance.
+    // A copy of the best element; value-initialised before any acceptance.
     [[nodiscard]] Item optElem() const { return _optelem; }
     // Whether the last run accepted an element (false before any run).
     [[nodiscard]] bool found() const { return _l; }
 
 protected:
-    // Forgets the acceptance only: opt() and optElem() keep the last run's
-    // optimum until this run accepts something.
+    // opt() and optElem() keep the last run's best until this run accepts one.
     void init() override { _l = false; }
 
-    // func() is called before cond(), for every element. _opt is written before
-    // _optelem is assigned, so a throwing copy leaves _opt new and _optelem old.
+    // func() is called before cond(), for every element. A throwing copy of
+    // the element leaves _opt new and _optelem old.
     void body(const Item& e) override
     {
         const Value val = func(e);
@@ -79,17 +94,11 @@ protected:
         }
     }
 
-    // The value of an element.
     virtual Value func(const Item& e) const = 0;
     // Elements for which cond() is false are never accepted.
     virtual bool cond(const Item& /*e*/) const { return true; }
-    // func() and cond() without their const, final: a derived hook that lacks
-    // the const does not compile instead of hiding the one above (see
-    // Procedure).
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Woverloaded-virtual"
-#endif
+
+    // A hook above without its const overrides one of these and does not compile.
     virtual Value func(const Item& e) final // write: Value func(const Item&) const override
     {
         return std::as_const(*this).func(e);
@@ -98,12 +107,13 @@ protected:
     {
         return std::as_const(*this).cond(e);
     }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
     bool _l = false;
     Item _optelem{};
     Value _opt{};
     Compare _better;
 };
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

@@ -8,54 +8,39 @@
 
 #include "enumerator.hpp"
 
-// One element of a NumberedEnumerator: the element's position in the walk
-// and a copy of the element. A plain aggregate, so that hooks read it as
-// e.position and e.item, and a pattern over it names it Numbered<Item>.
-// Both are value-initialised when not given, so that a Numbered<int> kept
-// as "the best so far" holds 0, not an indeterminate int.
+// One element of a NumberedEnumerator: its position in the walk and a copy
+// of it, both value-initialised when not given.
 template <typename Item>
 struct Numbered {
     std::size_t position = 0;
     Item item{};
 };
 
-// An Item without a default constructor is numbered all the same; such a
-// Numbered<Item> has no default constructor either.
+// An Item without a default constructor is numbered all the same.
 template <typename Item>
 requires(!std::default_initializable<Item>) struct Numbered<Item> {
     std::size_t position = 0;
     Item item;
 };
 
-// Numbers the elements of another enumerator: it hands out each element of
-// the inner one together with its position, so that the position of the
-// first match, of the best or of the last best is a pattern over it, with no
-// counter of its own. Positions count from the first position the caller
-// gives (1 for "the third number", 0 for an index): the first element is
-// numbered with it, and each next() adds one. first() restarts the
-// numbering and calls the inner first(): a RangeEnumerator starts over, a
-// stream enumerator reads on, and the element it reads is numbered first.
-// It refers to the inner enumerator and never owns it: the inner one must
-// outlive it, and is advanced by it. Whatever the inner enumerator or a copy
-// of its Item throws passes through.
+// Hands out each element of another enumerator with its position, counted
+// from the first position the caller gives. first() restarts the numbering
+// and calls the inner first(): a RangeEnumerator starts over, a stream
+// enumerator reads on. It refers to the inner enumerator, which must outlive
+// it; whatever that throws passes through.
 template <typename Item>
 class NumberedEnumerator : public Enumerator<Numbered<Item>> {
 public:
-    // Refers to inner; Item is deduced from an enumerator of any derived type.
-    // Nothing is read or advanced here: the position is firstPosition until
-    // first() is called. Throws nothing.
+    // Item is deduced from an enumerator of any derived type. Reads nothing.
     NumberedEnumerator(Enumerator<Item>& inner, std::size_t firstPosition)
         : _inner(&inner),
           _first(firstPosition),
           _position(firstPosition)
     {
     }
-
-    // A temporary inner enumerator dies at the end of the full-expression,
-    // before any walk: refused; the compiler quotes this line.
+    // Refused: a temporary dies before any walk.
     NumberedEnumerator(Enumerator<Item>&& inner, std::size_t firstPosition) = delete; // write: a named inner enumerator
 
-    // A copy would share the inner enumerator's place but number on its own.
     NumberedEnumerator(const NumberedEnumerator&) = delete;
     NumberedEnumerator& operator=(const NumberedEnumerator&) = delete;
 
@@ -70,8 +55,8 @@ public:
         ++_position;
     }
     bool end() const override { return _inner->end(); }
-    // The position and a copy of the inner current(); only valid while !end().
     Numbered<Item> current() const override { return {_position, _inner->current()}; }
+    EndedBy endedBy() const override { return _inner->endedBy(); }
 
 protected:
     Enumerator<Item>* _inner;

@@ -7,11 +7,34 @@
 
 #include "enumerator.hpp"
 
+// The near misses of the hooks, and the hooks beside them, hide one another
+// on purpose.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
+
+namespace patterns::detail {
+
+// Near misses of Procedure's hooks (see EnumeratorMisses).
+template <typename Item>
+class ProcedureMisses {
+protected:
+    ~ProcedureMisses() = default;
+    virtual void init() const = delete;                  // write: void init() override
+    virtual void body(Item e) = delete;                  // write: void body(const Item&) override
+    virtual void body(const Item& e) const = delete;     // write: void body(const Item&) override
+    virtual void first() const = delete;                 // write: void first() override
+    virtual bool whileCond(Item current) const = delete; // write: bool whileCond(const Item&) const override
+};
+
+} // namespace patterns::detail
+
 // The skeleton of every pattern: run() walks one enumerator from first() to
 // end() and hands each element to the hooks a derived pattern supplies.
 // The enumerator is not owned; it must outlive every run() that uses it.
 template <typename Item>
-class Procedure {
+class Procedure : public patterns::detail::ProcedureMisses<Item> {
 public:
     // Thrown by value; a distinct type for every Item.
     enum Exceptions { MISSING_ENUMERATOR };
@@ -19,20 +42,18 @@ public:
 protected:
     Procedure() : _enor(nullptr) {}
 
-    // Sets the pattern's result state up before the walk.
     virtual void init() = 0;
-    // Processes one element; e is a copy that dies when body() returns.
+    // e is a copy that dies when body() returns.
     virtual void body(const Item& e) = 0;
     virtual void first() { _enor->first(); }
-    // Returning false ends the walk before this element is processed.
+    // False ends the walk before this element is processed.
     virtual bool whileCond(const Item& /*current*/) const { return true; }
     // current() is asked only when the enumerator is not at its end.
     virtual bool loopCond() const { return !_enor->end() && whileCond(_enor->current()); }
 
 public:
-    // Throws MISSING_ENUMERATOR (and calls no hook) without an enumerator.
-    // Catches nothing: whatever a hook or the enumerator throws passes through,
-    // and the pattern keeps the state its hooks had reached.
+    // Throws MISSING_ENUMERATOR, calling no hook, without an enumerator;
+    // whatever a hook or the enumerator throws passes through.
     virtual void run()
     {
         if (_enor == nullptr) {
@@ -41,28 +62,19 @@ public:
         init();
         first();
         while (loopCond()) {
-            // The copy made by current() lives exactly as long as body().
             body(_enor->current());
             _enor->next();
         }
     }
 
     // Replaces any earlier enumerator; nullptr returns to having none.
-    // The procedure never creates or destroys an enumerator.
     virtual void addEnumerator(Enumerator<Item>* en) { _enor = en; }
 
     virtual ~Procedure() = default;
 
 protected:
-    // whileCond() and loopCond() once more without their const, final,
-    // forwarding to them: a derived hook written without its const would
-    // otherwise hide the framework's one and never be called; it overrides
-    // one of these instead and does not compile, and the compiler's note
-    // quotes the declaration's line, whose comment says what to write.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Woverloaded-virtual"
-#endif
+    // A hook above without its const overrides one of these and does not
+    // compile (see EnumeratorMisses).
     virtual bool whileCond(const Item& current) final // write: bool whileCond(const Item&) const override
     {
         return std::as_const(*this).whileCond(current);
@@ -71,9 +83,10 @@ protected:
     {
         return std::as_const(*this).loopCond();
     }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
     Enumerator<Item>* _enor;
 };
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

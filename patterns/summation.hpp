@@ -8,11 +8,31 @@
 
 #include "procedure.hpp"
 
+// The near misses of the hooks, and the hooks beside them, hide one another
+// on purpose.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
+
+namespace patterns::detail {
+
+// Near misses of Summation's hooks (see EnumeratorMisses).
+template <typename Item>
+class SummationMisses : public Procedure<Item> {
+protected:
+    virtual bool cond(Item e) const = delete;       // write: bool cond(const Item&) const override
+    virtual void add(Item e) = delete;              // write: void add(const Item&) override
+    virtual void add(const Item& e) const = delete; // write: void add(const Item&) override
+};
+
+} // namespace patterns::detail
+
 // Folds the elements that pass cond() into one Range object through add().
-// Summation never empties or replaces the result itself: a derived init()
-// decides whether each run starts afresh or accumulates across runs.
+// It never empties the result itself: a derived init() decides whether each
+// run starts afresh or accumulates.
 template <typename Item, std::copy_constructible Range>
-class Summation : public Procedure<Item> {
+class Summation : public patterns::detail::SummationMisses<Item> {
 public:
     // Frees the result object only when this Summation owns it.
     ~Summation() override
@@ -22,7 +42,6 @@ public:
         }
     }
 
-    // Owning a raw result pointer, a Summation is neither copied nor assigned.
     Summation(const Summation&) = delete;
     Summation& operator=(const Summation&) = delete;
 
@@ -30,10 +49,10 @@ public:
     [[nodiscard]] Range result() const { return *_result; }
 
 protected:
-    // Creates and owns an empty, default-constructed Range; may throw bad_alloc.
+    // Creates and owns an empty Range; may throw std::bad_alloc.
     Summation() requires std::default_initializable<Range> : _result(new Range()), _inref(true) {}
-    // Accumulates into the caller's object, which the caller keeps owning;
-    // it must be non-null and outlive this Summation.
+    // Accumulates into the caller's object, which stays the caller's: it must
+    // be non-null and outlive this Summation.
     explicit Summation(Range* r) : _result(r), _inref(false) {}
 
     void body(const Item& e) override
@@ -43,24 +62,20 @@ protected:
         }
     }
 
-    // Adds one element to *_result.
     virtual void add(const Item& e) = 0;
-    // A false cond() skips the element; it never ends the walk.
+    // False skips the element; it never ends the walk.
     virtual bool cond(const Item& /*e*/) const { return true; }
-    // cond() without its const, final: a derived cond() that lacks the const
-    // does not compile instead of hiding the one above (see Procedure).
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Woverloaded-virtual"
-#endif
+
+    // cond() without its const overrides this and does not compile.
     virtual bool cond(const Item& e) final // write: bool cond(const Item&) const override
     {
         return std::as_const(*this).cond(e);
     }
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
     Range* _result;
     bool _inref;
 };
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

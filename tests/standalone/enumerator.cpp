@@ -21,14 +21,14 @@ static_assert(!StreamItem<check::NoInput>);
 static_assert(!StreamItem<check::NoDefault>);
 
 // The Items whose malformed last number readItem() tells from the end.
-static_assert(NumberItem<int>);
-static_assert(NumberItem<unsigned long long>);
-static_assert(NumberItem<double>);
-static_assert(NumberItem<bool>);
-static_assert(!NumberItem<char>);
-static_assert(!NumberItem<signed char>);
-static_assert(!NumberItem<unsigned char>);
-static_assert(!NumberItem<check::NoInput>);
+static_assert(patterns::detail::NumberItem<int>);
+static_assert(patterns::detail::NumberItem<unsigned long long>);
+static_assert(patterns::detail::NumberItem<double>);
+static_assert(patterns::detail::NumberItem<bool>);
+static_assert(!patterns::detail::NumberItem<char>);
+static_assert(!patterns::detail::NumberItem<signed char>);
+static_assert(!patterns::detail::NumberItem<unsigned char>);
+static_assert(!patterns::detail::NumberItem<check::NoInput>);
 
 namespace {
 struct Own {
