@@ -3,17 +3,22 @@
 
 #pragma once
 
-// What every recipe of the cookbook shares: the exit statuses, and the way a
-// failure is reported, one line "<program>: <what>: <reason>" on standard
-// error. Each recipe's main() catches what the framework throws and checks
-// its file enumerators with these.
+// What every recipe of the cookbook shares: its main(), which checks the
+// command line and turns every failure into one line "<program>: <what>:
+// <reason>" on standard error and an exit status, and the few calls that
+// open a file and check a walk.
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
+#include <vector>
+
+#include <patterns/enumerator.hpp>
 
 // The exit statuses, the same in every recipe.
 enum Status {
@@ -21,8 +26,94 @@ enum Status {
     MALFORMED = 1,  // the input holds something the recipe cannot read
     UNREADABLE = 2, // a file cannot be opened or read, or memory ran out
     USAGE = 3,      // the command line is not what the recipe takes
-    INTERNAL = 4,   // the recipe itself is wrong: a pattern ran without an enumerator
+    INTERNAL = 4,   // the recipe itself is wrong: an exception it did not expect
 };
+
+// Why a recipe gives no answer: thrown by the calls below, or by a recipe
+// itself, and reported by recipe() as "<program>: <what>: <reason>".
+struct Failure {
+    std::string what;
+    std::string reason;
+    Status status;
+};
+
+// A file that cannot be opened or read, for the reason errno gives.
+inline Failure unreadable(const std::string& path)
+{
+    const int err = errno;
+    if (err == ENOMEM) {
+        throw std::bad_alloc();
+    }
+    return {path, err != 0 ? std::strerror(err) : "read error", UNREADABLE};
+}
+
+// The file enumerator on path: SeqInFileEnumerator<int> numbers =
+// openFile<SeqInFileEnumerator<int>>(path). Throws the Failure for a file
+// that cannot be opened.
+template <typename FileEnumerator>
+FileEnumerator openFile(const std::string& path)
+{
+    try {
+        return FileEnumerator(path);
+    } catch (typename FileEnumerator::Exceptions) {
+        throw unreadable(path);
+    }
+}
+
+// After a walk: throws the Failure for the read error or the malformed item
+// that ended it early, which would look like a shorter file to the pattern.
+// what names the place in the messages: the file, or the file and a line.
+template <typename Item>
+void finish(const Enumerator<Item>& walked, const std::string& what)
+{
+    switch (walked.endedBy()) {
+    case EndedBy::READ_ERROR:
+        throw unreadable(what);
+    case EndedBy::MALFORMED_ITEM:
+        throw Failure{what, "malformed input", MALFORMED};
+    default:
+        break;
+    }
+}
+
+// A double in the fewest digits that read back as the same double (3.6,
+// 1234568, 1e+300), where << would round it to 6 significant digits.
+inline std::string decimal(double value)
+{
+    std::array<char, 32> digits{}; // the longest is 24: -1.7976931348623157e+308
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return {digits.data(), written.ptr};
+}
+
+// A recipe's whole main(): return recipe("sum_average", "FILE", argc, argv,
+// solve). usage names the arguments, one word each; with another number of
+// them it prints "usage: <program> <usage>". solve(arguments) prints the
+// answer, or throws a Failure; what else it throws is reported too.
+template <typename Solve>
+int recipe(const char* program, const char* usage, int argc, char* argv[], Solve solve)
+{
+    const std::string words = usage;
+    if (argc - 1 != 1 + static_cast<int>(std::count(words.begin(), words.end(), ' '))) {
+        std::cerr << "usage: " << program << ' ' << usage << '\n';
+        return USAGE;
+    }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        solve(arguments);
+        return ANSWERED;
+    } catch (const Failure& failure) {
+        std::cerr << program << ": " << failure.what << ": " << failure.reason << '\n';
+        return failure.status;
+    } catch (const std::bad_alloc&) {
+        std::cerr << program << ": out of memory\n";
+        return UNREADABLE;
+    } catch (...) {
+        std::cerr << program << ": internal error: an exception the recipe does not expect\n";
+        return INTERNAL;
+    }
+}
+
+// The 2.0.0 forms, until every recipe calls recipe().
 
 // Writes "<program>: <what>: <reason>" to standard error; returns status.
 inline int fail(const char* program, const std::string& what, const std::string& reason, Status status)
@@ -47,15 +138,6 @@ inline int unreadable(const char* program, const std::string& path)
         return outOfMemory(program);
     }
     return fail(program, path, err != 0 ? std::strerror(err) : "read error", UNREADABLE);
-}
-
-// A double in the fewest digits that read back as the same double (3.6,
-// 1234568, 1e+300), where << would round it to 6 significant digits.
-inline std::string decimal(double value)
-{
-    std::array<char, 32> digits{}; // the longest is 24: -1.7976931348623157e+308
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    return {digits.data(), written.ptr};
 }
 
 // The answer to MISSING_ENUMERATOR, which only a mistake in the recipe throws.

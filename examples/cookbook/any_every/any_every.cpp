@@ -4,8 +4,8 @@
 // any_every: whether any number in a file is positive, and whether every one is.
 // usage: any_every FILE
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/linearsearch.hpp>
 #include <patterns/seqinfileenumerator.hpp>
@@ -13,8 +13,6 @@
 #include "recipe.hpp"
 
 namespace {
-const char* const program = "any_every";
-
 const char* yesNo(bool answer)
 {
     return answer ? "yes" : "no";
@@ -35,35 +33,20 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
+    return recipe("any_every", "FILE", argc, argv, [](const std::vector<std::string>& args) {
         // Each search stops where it finds its answer and a file enumerator
         // never rewinds, so each search reads the file through one of its own.
-        SeqInFileEnumerator<int> forAny(path);
+        auto forAny = openFile<SeqInFileEnumerator<int>>(args[0]);
         Positive positive;
         positive.addEnumerator(&forAny);
         positive.run();
-        SeqInFileEnumerator<int> forEvery(path);
+        auto forEvery = openFile<SeqInFileEnumerator<int>>(args[0]);
         NotPositive notPositive;
         notPositive.addEnumerator(&forEvery);
         notPositive.run();
-        if (const int status = checkRead(program, path, forAny); status != ANSWERED) {
-            return status;
-        }
-        if (const int status = checkRead(program, path, forEvery); status != ANSWERED) {
-            return status;
-        }
+        finish(forAny, args[0]);
+        finish(forEvery, args[0]);
         std::cout << "any positive " << yesNo(positive.found()) << '\n';
         std::cout << "every positive " << yesNo(!notPositive.found()) << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

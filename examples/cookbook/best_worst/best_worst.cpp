@@ -7,8 +7,10 @@
 #include <charconv>
 #include <functional>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <patterns/intervalenumerator.hpp>
 #include <patterns/maxsearch.hpp>
@@ -16,8 +18,6 @@
 #include "recipe.hpp"
 
 namespace {
-const char* const program = "best_worst";
-
 // Rises to its top at 5 and 6 and falls after them, so that both searches
 // meet a tie: f(5) == f(6) and f(1) == f(10). In long long, so that no i of
 // an int overflows it.
@@ -49,14 +49,11 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "N");
-    }
-    int n = 0;
-    if (!readInt(argv[1], n)) {
-        return fail(program, argv[1], "not a number", MALFORMED);
-    }
-    try {
+    return recipe("best_worst", "N", argc, argv, [](const std::vector<std::string>& args) {
+        int n = 0;
+        if (!readInt(args[0], n)) {
+            throw Failure{args[0], "not a number", MALFORMED};
+        }
         // first() starts the interval over, so one enumerator serves both searches.
         IntervalEnumerator<int> interval(1, n);
         Best best;
@@ -71,8 +68,5 @@ int main(int argc, char* argv[])
         } else {
             std::cout << "none: 1.." << n << " is empty\n";
         }
-        return ANSWERED;
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    }
+    });
 }

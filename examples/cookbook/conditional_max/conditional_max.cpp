@@ -4,17 +4,13 @@
 // conditional_max: the largest even number in a file, or "none".
 // usage: conditional_max FILE
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/maxsearch.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "conditional_max";
-} // namespace
 
 // Only the even numbers take part in the search; the odd ones are passed over.
 class LargestEven : public MaxSearch<int, int> {
@@ -25,30 +21,17 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<int> numbers(path);
+    return recipe("conditional_max", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto numbers = openFile<SeqInFileEnumerator<int>>(args[0]);
         LargestEven search;
         search.addEnumerator(&numbers);
         search.run();
-        if (const int status = checkRead(program, path, numbers); status != ANSWERED) {
-            return status;
-        }
+        finish(numbers, args[0]);
         // opt() means something only when an even number was found.
         if (search.found()) {
             std::cout << "largest even " << search.opt() << '\n';
         } else {
             std::cout << "largest even none\n";
         }
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

@@ -4,17 +4,13 @@
 // count_lines: how many lines of a file are blank.
 // usage: count_lines FILE
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/counting.hpp>
 #include <patterns/lineenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "count_lines";
-} // namespace
 
 // A line is blank when it holds nothing but spaces and tabs. LineEnumerator
 // keeps the carriage return of a Windows line end ("\r\n"), so that counts as
@@ -26,25 +22,12 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        LineEnumerator lines(path);
+    return recipe("count_lines", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto lines = openFile<LineEnumerator>(args[0]);
         BlankLines blank;
         blank.addEnumerator(&lines);
         blank.run();
-        if (const int status = checkRead(program, path, lines); status != ANSWERED) {
-            return status;
-        }
+        finish(lines, args[0]);
         std::cout << "blank " << blank.result() << '\n';
-        return ANSWERED;
-    } catch (LineEnumerator::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<std::string>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

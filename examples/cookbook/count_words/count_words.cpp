@@ -5,17 +5,13 @@
 // usage: count_words FILE
 #include <algorithm>
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/counting.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "count_words";
-} // namespace
 
 // Counts the words that read the same backwards as forwards. A word is what
 // >> reads into a std::string: a run of anything but whitespace, so "racecar,"
@@ -27,25 +23,12 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<std::string> words(path);
+    return recipe("count_words", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto words = openFile<SeqInFileEnumerator<std::string>>(args[0]);
         Palindromes palindromes;
         palindromes.addEnumerator(&words);
         palindromes.run();
-        if (const int status = checkRead(program, path, words); status != ANSWERED) {
-            return status;
-        }
+        finish(words, args[0]);
         std::cout << "palindromes " << palindromes.result() << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<std::string>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<std::string>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

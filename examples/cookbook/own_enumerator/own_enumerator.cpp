@@ -5,19 +5,15 @@
 // usage: own_enumerator NUMBER
 #include <charconv>
 #include <iostream>
-#include <new>
-#include <string_view>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <patterns/enumerator.hpp>
 #include <patterns/maxsearch.hpp>
 #include <patterns/summation.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "own_enumerator";
-} // namespace
 
 // The decimal digits of a number, from the last one to the first; 0 has one
 // digit, 0. first() starts over on every call, so any number of patterns can
@@ -59,21 +55,18 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "NUMBER");
-    }
-    const std::string_view argument = argv[1];
-    // Digits only: from_chars takes no sign, no space and nothing after them.
-    unsigned long long number = 0;
-    const char* const last = argument.data() + argument.size();
-    const auto [end, error] = std::from_chars(argument.data(), last, number);
-    if (error == std::errc::result_out_of_range) {
-        return fail(program, argv[1], "out of range", MALFORMED);
-    }
-    if (error != std::errc{} || end != last) {
-        return fail(program, argv[1], "not a number", MALFORMED);
-    }
-    try {
+    return recipe("own_enumerator", "NUMBER", argc, argv, [](const std::vector<std::string>& args) {
+        const std::string& argument = args[0];
+        // Digits only: from_chars takes no sign, no space and nothing after them.
+        unsigned long long number = 0;
+        const char* const last = argument.data() + argument.size();
+        const auto [end, error] = std::from_chars(argument.data(), last, number);
+        if (error == std::errc::result_out_of_range) {
+            throw Failure{argument, "out of range", MALFORMED};
+        }
+        if (error != std::errc{} || end != last) {
+            throw Failure{argument, "not a number", MALFORMED};
+        }
         Digits digits(number);
         DigitSum sum;
         sum.addEnumerator(&digits);
@@ -83,14 +76,9 @@ int main(int argc, char* argv[])
         largest.run();
         // Every number has a digit: a walk that found none is a wrong Digits.
         if (!largest.found()) {
-            return fail(program, "internal error", "a number without digits", INTERNAL);
+            throw Failure{"internal error", "a number without digits", INTERNAL};
         }
         std::cout << "digit sum " << sum.result() << '\n';
         std::cout << "largest digit " << largest.opt() << '\n';
-        return ANSWERED;
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

@@ -5,18 +5,14 @@
 // usage: prime_in_file FILE
 #include <cmath>
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/intervalenumerator.hpp>
 #include <patterns/linearsearch.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "prime_in_file";
-} // namespace
 
 // Finds a divisor of n among the numbers it is given.
 class Divisor : public LinearSearch<int> {
@@ -51,29 +47,16 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<int> numbers(path);
+    return recipe("prime_in_file", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto numbers = openFile<SeqInFileEnumerator<int>>(args[0]);
         FirstPrime search;
         search.addEnumerator(&numbers);
         search.run();
-        if (const int status = checkRead(program, path, numbers); status != ANSWERED) {
-            return status;
-        }
+        finish(numbers, args[0]);
         if (search.found()) {
             std::cout << "prime " << search.elem() << '\n';
         } else {
             std::cout << "prime none\n";
         }
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

@@ -8,9 +8,9 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <patterns/counting.hpp>
 #include <patterns/enumeratorrange.hpp>
@@ -18,10 +18,6 @@
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "ranges";
-} // namespace
 
 // What a RangeEnumerator over the map yields: a copy of an entry, whose key is const.
 using Entry = std::pair<const std::string, std::size_t>;
@@ -33,19 +29,13 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<std::string> words(path);
+    return recipe("ranges", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto words = openFile<SeqInFileEnumerator<std::string>>(args[0]);
         std::map<std::string, std::size_t> frequency;
         for (const std::string& word : EnumeratorRange(words)) {
             ++frequency[word];
         }
-        if (const int status = checkRead(program, path, words); status != ANSWERED) {
-            return status;
-        }
+        finish(words, args[0]);
         RangeEnumerator entries(frequency);
         UsedOnce once;
         once.addEnumerator(&entries);
@@ -60,12 +50,5 @@ int main(int argc, char* argv[])
         } else {
             std::cout << "most frequent " << most->first << ' ' << most->second << '\n';
         }
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<std::string>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<Entry>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

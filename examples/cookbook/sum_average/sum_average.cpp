@@ -6,17 +6,13 @@
 #include <cmath>
 #include <cstddef>
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/seqinfileenumerator.hpp>
 #include <patterns/summation.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "sum_average";
-} // namespace
 
 // What the walk adds up: the sum, and how many numbers made it.
 struct Total {
@@ -36,21 +32,15 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<double> numbers(path);
+    return recipe("sum_average", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto numbers = openFile<SeqInFileEnumerator<double>>(args[0]);
         SumAndCount total;
         total.addEnumerator(&numbers);
         total.run();
-        if (const int status = checkRead(program, path, numbers); status != ANSWERED) {
-            return status;
-        }
+        finish(numbers, args[0]);
         const Total t = total.result();
         if (!std::isfinite(t.sum)) {
-            return fail(program, path, "the sum is too large for a double", MALFORMED);
+            throw Failure{args[0], "the sum is too large for a double", MALFORMED};
         }
         std::cout << "sum " << decimal(t.sum) << '\n';
         if (t.count == 0) {
@@ -58,12 +48,5 @@ int main(int argc, char* argv[])
         } else {
             std::cout << "average " << decimal(t.sum / static_cast<double>(t.count)) << '\n';
         }
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<double>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<double>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }
