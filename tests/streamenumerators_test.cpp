@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"PlusInsideTheWord", "4 7+1 2", Ints{4}, true},
                       WordCase{"LettersAfterTheDigits", "1 12kg", Ints{1}, true},
                       WordCase{"HexadecimalPrefix", "8 0x10", Ints{8}, true},
+                      WordCase{"ControlByteAfterTheDigits", "3 12\x01 4", Ints{3}, true},
+                      WordCase{"ControlByteAfterADouble", "3 1.5\x7f", Doubles{3}, true},
                       WordCase{"SecondDecimalPoint", "1.5 2.5.1", Doubles{1.5}, true},
                       WordCase{"MinusInsideADouble", "1-2", Doubles{}, true},
                       WordCase{"NegativeUnsigned", "10 -5", Unsigneds{10}, true},

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The leghorgasz authors
+// SPDX-License-Identifier: MIT
+
+// A program may name its own things as the framework's helpers are named,
+// after every header: the helpers are in patterns::detail.
+#include "patterns/counting.hpp"
+#include "patterns/enumeratorrange.hpp"
+#include "patterns/intervalenumerator.hpp"
+#include "patterns/linearsearch.hpp"
+#include "patterns/lineenumerator.hpp"
+#include "patterns/maxsearch.hpp"
+#include "patterns/numberedenumerator.hpp"
+#include "patterns/rangeenumerator.hpp"
+#include "patterns/seqinfileenumerator.hpp"
+#include "patterns/stringstreamenumerator.hpp"
+
+bool isCharacter(char c);
+bool isCharacter(char c)
+{
+    return c != ' ';
+}
+constexpr int isInitializerList = 0;
+struct NumberItem {
+    int value = 0;
+};
+void ConvertsTemporaryIntoView();
+namespace detail {
+[[maybe_unused]] constexpr int own = isInitializerList;
+} // namespace detail
