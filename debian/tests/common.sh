@@ -70,13 +70,14 @@ found_in_usr() {
 
 # check_installed_docs DOCDIR: the framework's documentation directory as an
 # install leaves it (share/doc/libpatterns-dev): README.md, the guide, the
-# cookbook and CHANGELOG.md are the source tree's files, uncompressed, and
+# cookbook, the reference and CHANGELOG.md are the source tree's files, uncompressed, and
 # every relative link in them, outside code blocks, leads to something
 # installed there.
 check_installed_docs() {
     local dir=$1 failed=0 installed source doc target
     local -A sources=([README.md]=docs/installed-README.md [docs/framework.md]=docs/framework.md
-        [docs/cookbook.md]=docs/cookbook.md [docs/CHANGELOG.md]=CHANGELOG.md)
+        [docs/cookbook.md]=docs/cookbook.md [docs/reference.md]=docs/reference.md
+        [docs/CHANGELOG.md]=CHANGELOG.md)
     for installed in "${!sources[@]}"; do
         source=${sources[$installed]}
         if ! cmp "$source" "$dir/$installed"; then
