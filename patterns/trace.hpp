@@ -303,7 +303,7 @@ public:
     template <typename Text>
     TraceCall(TraceCore& core, Text text)
         : _core(core),
-          _depth(traceThread.depth++),
+          _depth(traceThread.depth),
           _uncaught(std::uncaught_exceptions()),
           _shown(core.shows())
     {
@@ -313,6 +313,7 @@ public:
             _core.write(_line, true);
             traceThread.openCall = this;
         }
+        ++traceThread.depth;
     }
     TraceCall(const TraceCall&) = delete;
     TraceCall& operator=(const TraceCall&) = delete;
