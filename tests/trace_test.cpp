@@ -16,8 +16,8 @@
 
 #include "patterns/counting.hpp"
 #include "patterns/intervalenumerator.hpp"
-#include "patterns/lineenumerator.hpp"
 #include "patterns/linearsearch.hpp"
+#include "patterns/lineenumerator.hpp"
 #include "patterns/maxsearch.hpp"
 #include "patterns/numberedenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
