@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -787,6 +788,27 @@ TEST(Trace, CharactersStringsAndDoublesAreShownExactly)
     total.addEnumerator(&numbers);
     total.run();
     EXPECT_NE(sum.str().find("run Total -> 2 elements, result() 0.30000000000000004\n"), std::string::npos);
+}
+
+TEST(Trace, PairsAndCStringsAreShownByTheirParts)
+{
+    const std::map<std::string, int> catches{{"anna", 3}, {"bela", 0}};
+    RangeEnumerator entries(catches);
+    std::ostringstream pairs;
+    Traced<Counting<std::pair<const std::string, int>>> anglers(pairs);
+    anglers.addEnumerator(&entries);
+    anglers.run();
+    EXPECT_NE(pairs.str().find("  body({\"anna\", 3})\n    cond({\"anna\", 3}) -> true\n"), std::string::npos);
+    EXPECT_NE(pairs.str().find("    cond({\"bela\", 0}) -> true\n"), std::string::npos);
+
+    const std::vector<const char*> words{"a b", nullptr};
+    RangeEnumerator pointers(words);
+    std::ostringstream strings;
+    Traced<Counting<const char*>> count(strings);
+    count.addEnumerator(&pointers);
+    count.run();
+    EXPECT_NE(strings.str().find("    cond(\"a b\") -> true\n"), std::string::npos);
+    EXPECT_NE(strings.str().find("    cond(nullptr) -> true\n"), std::string::npos);
 }
 
 TEST(Trace, ARunWithoutAnEnumeratorThrowsAsUntraced)
