@@ -18,6 +18,7 @@
 #include <patterns/seqinfileenumerator.hpp>
 #include <patterns/stringstreamenumerator.hpp>
 #include <patterns/summation.hpp>
+#include <patterns/trace.hpp>
 
 class Shape {
 public:

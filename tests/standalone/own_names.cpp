@@ -13,6 +13,7 @@
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 #include "patterns/stringstreamenumerator.hpp"
+#include "patterns/trace.hpp"
 
 bool isCharacter(char c);
 bool isCharacter(char c)
@@ -24,6 +25,10 @@ struct NumberItem {
     int value = 0;
 };
 void ConvertsTemporaryIntoView();
+// The trace's helpers.
+struct Printable {};
+int describe(int v);
+void className();
 namespace detail {
 [[maybe_unused]] constexpr int own = isInitializerList;
 } // namespace detail
