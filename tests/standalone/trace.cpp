@@ -38,7 +38,7 @@ struct NoPattern {};
 static_assert(Traceable<check::Evens> && Traceable<check::Largest> && Traceable<check::Negative>);
 static_assert(Traceable<check::Total> && Traceable<Counting<int>>);
 static_assert(!Traceable<check::NoFunc> && !Traceable<check::Sealed> && !Traceable<check::NoPattern>);
-static_assert(!Traceable<int> && !Traceable<Procedure<int>>);
+static_assert(!Traceable<int> && !Traceable<Procedure<int>> && !Traceable<Traced<check::Evens>>);
 static_assert(!std::is_copy_constructible_v<Traced<check::Total>>);
 
 namespace {
