@@ -24,6 +24,8 @@ template <typename Item>
 class EnumeratorMisses {
 protected:
     ~EnumeratorMisses() = default;
+
+public:
     virtual void first() const = delete; // write: void first() override
     virtual void next() const = delete;  // write: void next() override
 };

@@ -26,7 +26,7 @@ namespace patterns::detail {
 // Near misses of LinearSearch's hooks (see EnumeratorMisses).
 template <typename Item>
 class LinearSearchMisses : public Procedure<Item> {
-protected:
+public:
     virtual bool cond(Item e) const = delete; // write: bool cond(const Item&) const override
 };
 

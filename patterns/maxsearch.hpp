@@ -40,7 +40,7 @@ namespace patterns::detail {
 // Near misses of MaxSearch's hooks (see EnumeratorMisses).
 template <typename Item, typename Value>
 class MaxSearchMisses : public Procedure<Item> {
-protected:
+public:
     virtual Value func(Item e) const = delete; // write: Value func(const Item&) const override
     virtual bool cond(Item e) const = delete;  // write: bool cond(const Item&) const override
 };

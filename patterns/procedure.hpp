@@ -21,6 +21,8 @@ template <typename Item>
 class ProcedureMisses {
 protected:
     ~ProcedureMisses() = default;
+
+public:
     virtual void init() const = delete;                  // write: void init() override
     virtual void body(Item e) = delete;                  // write: void body(const Item&) override
     virtual void body(const Item& e) const = delete;     // write: void body(const Item&) override

@@ -20,7 +20,7 @@ namespace patterns::detail {
 // Near misses of Summation's hooks (see EnumeratorMisses).
 template <typename Item>
 class SummationMisses : public Procedure<Item> {
-protected:
+public:
     virtual bool cond(Item e) const = delete;       // write: bool cond(const Item&) const override
     virtual void add(Item e) = delete;              // write: void add(const Item&) override
     virtual void add(const Item& e) const = delete; // write: void add(const Item&) override
