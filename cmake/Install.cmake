@@ -48,38 +48,17 @@ string(REGEX REPLACE "/$" "" PATTERNS_PC_TO_PREFIX "${PATTERNS_PC_TO_PREFIX}")
 configure_file(cmake/patterns.pc.in ${PROJECT_BINARY_DIR}/patterns.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/patterns.pc DESTINATION ${patterns_pc_dir} COMPONENT patterns)
 
-# --- The program and its manual page, compressed.
+# --- The program and its manual page. The page and the changelog below are
+# installed plain: the Debian package build compresses them (dh_compress).
 install(TARGETS leghorgasz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT leghorgasz)
+install(FILES man/leghorgasz.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT leghorgasz)
 
-set(man_gz ${PROJECT_BINARY_DIR}/leghorgasz.1.gz)
-add_custom_command(OUTPUT ${man_gz}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/man/leghorgasz.1 -DOUTPUT=${man_gz}
-        -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-    DEPENDS man/leghorgasz.1 cmake/Gzip.cmake
-    COMMENT "Compressing the manual page"
-    VERBATIM)
-add_custom_target(manual-page ALL DEPENDS ${man_gz})
-install(FILES ${man_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT leghorgasz)
-
-# --- Per package: share/doc/<package>/copyright and changelog.gz, the files
-# the Debian packages carry there: debian/copyright as it stands, and
-# debian/changelog compressed as Debian compresses it. The changelog is
-# compressed when the tree is configured, so that the header-only framework
-# installs from a tree that was configured and never built.
-set(changelog_gz ${PROJECT_BINARY_DIR}/doc/changelog.gz)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
-execute_process(COMMAND ${CMAKE_COMMAND} -DINPUT=${PROJECT_SOURCE_DIR}/debian/changelog -DOUTPUT=${changelog_gz}
-        -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-    RESULT_VARIABLE failed)
-if(failed)
-    message(FATAL_ERROR "Could not compress debian/changelog")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS debian/changelog)
-
+# --- Per package: share/doc/<package>/copyright and changelog, the files the
+# Debian packages carry there: debian/copyright and debian/changelog.
 set(doc_components leghorgasz patterns)
 set(doc_packages leghorgasz libpatterns-dev)
 foreach(component package IN ZIP_LISTS doc_components doc_packages)
-    install(FILES debian/copyright ${changelog_gz}
+    install(FILES debian/copyright debian/changelog
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
         COMPONENT ${component})
 endforeach()
