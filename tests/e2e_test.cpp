@@ -4,7 +4,11 @@
 // Runs the built program in a temporary working directory and checks its
 // standard output byte for byte, its standard error and its exit status.
 
-#ifndef _WIN32
+// What a test needs of the platform: POSIX (file modes, symbolic links, named
+// pipes, descriptors) or Linux itself. Where it is missing the test is left
+// out, and tests/CMakeLists.txt lists it with its reason.
+#if defined(__unix__) || defined(__APPLE__)
+#define LEGHORGASZ_POSIX 1
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -78,7 +82,7 @@ TEST_P(Program, PrintsTheExpectedBytesAndStatus)
     EXPECT_EQ(got.status, row.status);
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 #ifdef _LIBCPP_VERSION
 // libc++'s file buffer reports the failed read as the end of the file: read
 // errors are detected only with libstdc++.
@@ -89,23 +93,26 @@ const Row failingRead{"ReadFails", Input::FailingRead, "", "", "leghorgasz: adat
 #endif
 
 // The table, failures first, then the ranking rules. Rows that only POSIX
-// can express are left out of a Windows build (tests/CMakeLists.txt says why).
+// or only Linux can express are left out elsewhere (tests/CMakeLists.txt
+// says why).
 std::vector<Row> table()
 {
     return {
         Row{"MissingFile", Input::Missing, "", "", "leghorgasz: adatok.txt: No such file or directory\n", 2},
-#ifndef _WIN32
+#ifdef LEGHORGASZ_POSIX
         Row{"DanglingSymlink", Input::DanglingSymlink, "", "", "leghorgasz: adatok.txt: No such file or directory\n",
             2},
 #endif
         Row{"FileIsADirectory", Input::Directory, "", "", "leghorgasz: adatok.txt: Is a directory\n", 2},
-#ifndef _WIN32
+#ifdef __linux__
         failingRead, // differs with libc++, above
 #endif
         Row{"EmptyFile", Input::File, "", "", "leghorgasz: adatok.txt: no anglers\n", 1},
-#ifndef _WIN32
+#ifdef __linux__
         Row{"StdoutFull", Input::File, "A x\n", "", "leghorgasz: write error: No space left on device\n", 2,
             Stdout::DevFull},
+#endif
+#ifdef LEGHORGASZ_POSIX
         // With descriptor 1 closed, the open of adatok.txt is given descriptor 1,
         // so the result goes to a descriptor open for reading only.
         Row{"StdoutIsTheReadOnlyInputFile", Input::File, "A x\n", "", "leghorgasz: write error: Bad file descriptor\n",
@@ -136,9 +143,9 @@ std::vector<Row> table()
 INSTANTIATE_TEST_SUITE_P(Table, Program, ::testing::ValuesIn(table()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// File modes, address-space caps, preloaded allocators and named pipes are
-// POSIX's: these are left out of a Windows build (tests/CMakeLists.txt).
-#ifndef _WIN32
+// File modes and named pipes are POSIX's; an address-space cap that the
+// kernel enforces (macOS does not) and a preloaded allocator are Linux's.
+#ifdef LEGHORGASZ_POSIX
 TEST(Program, UnreadableFileReportsTheReason)
 {
     if (geteuid() == 0) {
@@ -152,7 +159,9 @@ TEST(Program, UnreadableFileReportsTheReason)
     EXPECT_EQ(got.err, "leghorgasz: adatok.txt: Permission denied\n");
     EXPECT_EQ(got.status, 2);
 }
+#endif
 
+#ifdef __linux__
 TEST(Program, RunningOutOfMemoryIsReported)
 {
 #ifdef LEGHORGASZ_UNDER_ASAN
@@ -269,7 +278,9 @@ TEST(Program, AnAllocationFailingAnywhereIsReportedAsOutOfMemory)
         EXPECT_GT(ranOut, 0) << "no failed allocation was reported";
     }
 }
+#endif
 
+#ifdef LEGHORGASZ_POSIX
 TEST(Program, ReadsAFifoThatDeliversSlowly)
 {
     const TempDir work;

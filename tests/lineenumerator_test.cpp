@@ -104,7 +104,7 @@ TEST(LineEnumerator, ADirectoryIsRefusedAtTheOpen)
     EXPECT_EQ(errno, EISDIR);
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
 TEST(LineEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 {

@@ -21,6 +21,10 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __APPLE__
+// macOS's <unistd.h> declares no environ.
+#include <crt_externs.h>
+#endif
 #endif
 
 #include <cstdlib>
@@ -226,7 +230,12 @@ inline Child startProgram(const std::filesystem::path& workdir, const std::vecto
     argv.push_back(nullptr);
     std::vector<std::string> envStrings(env);
     std::vector<char*> envp;
-    for (char** e = environ; *e != nullptr; ++e) {
+#ifdef __APPLE__
+    char** const environment = *_NSGetEnviron();
+#else
+    char** const environment = environ;
+#endif
+    for (char** e = environment; *e != nullptr; ++e) {
         envp.push_back(*e);
     }
     for (std::string& e : envStrings) {

@@ -172,7 +172,7 @@ TEST(OpenInputFile, OnAnOpenStreamClosesTheOldFileFirst)
     EXPECT_EQ(line, "new");
 }
 
-#ifndef _WIN32
+#ifdef __linux__
 // Reading /proc/self/mem from its start fails with EIO: address 0 is never mapped.
 TEST(SeqInFileEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
 {
