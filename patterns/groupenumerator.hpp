@@ -23,19 +23,6 @@ concept GroupKeyRule = std::copy_constructible<Rule> && std::invocable<Rule&, co
 template <typename Rule, typename Item>
 concept GroupRelationRule = std::copy_constructible<Rule> && std::predicate<Rule&, const Item&, const Item&>;
 
-namespace patterns::detail {
-
-// What a rule by key returns, R, serves for a Key: it converts to one and
-// compares with one.
-// clang-format off
-template <typename R, typename Key>
-concept KeyFor = std::convertible_to<R, Key> && requires(const std::remove_reference_t<R>& r, const Key& key) {
-    { r == key } -> std::convertible_to<bool>;
-};
-// clang-format on
-
-} // namespace patterns::detail
-
 template <std::copy_constructible Item, std::copyable Key = Item>
 class GroupEnumerator;
 
@@ -109,29 +96,20 @@ public:
     enum Exceptions { STALE_GROUP };
 
     explicit GroupEnumerator(Enumerator<Item>& inner) requires std::same_as<Key, Item> && std::equality_comparable<Item>
-        : _inner(&inner),
-          _keyOf(identity),
-          _belongs([](const Key& key, const std::optional<Item>& /*previous*/, const Item& e) { return e == key; })
+        : _inner(&inner), _keyOf(identity)
     {
     }
     template <GroupKeyRule<Item> Rule>
-    requires patterns::detail::KeyFor<std::invoke_result_t<Rule&, const Item&>, Key>
-    GroupEnumerator(Enumerator<Item>& inner, Rule keyOf)
-        : _inner(&inner),
-          _keyOf(keyOf),
-          _belongs([keyOf](const Key& key, const std::optional<Item>& /*previous*/, const Item& e) mutable {
-              return static_cast<bool>(keyOf(e) == key);
-          })
+    requires std::convertible_to<std::invoke_result_t<Rule&, const Item&>, Key> && std::equality_comparable<Key>
+    GroupEnumerator(Enumerator<Item>& inner, Rule keyOf) : _inner(&inner),
+                                                           _keyOf(std::move(keyOf))
     {
     }
     template <GroupRelationRule<Item> Rule>
     requires std::same_as<Key, Item> GroupEnumerator(Enumerator<Item>& inner, Rule related)
         : _inner(&inner),
           _keyOf(identity),
-          _belongs([related](const Key& /*key*/, const std::optional<Item>& previous, const Item& e) mutable {
-              return static_cast<bool>(related(*previous, e));
-          }),
-          _relation(true)
+          _related(std::move(related))
     {
     }
     explicit GroupEnumerator(Enumerator<Item>&& inner) = delete; // write: a named inner enumerator
@@ -143,6 +121,7 @@ public:
 
     void first() override
     {
+        _nextKey.reset();
         _inner->first();
         startGroup();
     }
@@ -170,19 +149,27 @@ protected:
         _inGroup = !_end;
         if (!_end) {
             _first = _inner->current();
-            _key = _keyOf(*_first);
+            _key = _nextKey ? std::move(*_nextKey) : _keyOf(*_first);
         }
+        _nextKey.reset();
     }
     void advanceInGroup()
     {
         if (!_inGroup) {
             return;
         }
-        if (_relation) {
+        if (_related) {
             _previous = _inner->current();
+            _inner->next();
+            _inGroup = !_inner->end() && _related(*_previous, _inner->current());
+        } else if constexpr (std::equality_comparable<Key>) {
+            _inner->next();
+            _inGroup = false;
+            if (!_inner->end()) {
+                _nextKey = _keyOf(_inner->current());
+                _inGroup = *_nextKey == *_key;
+            }
         }
-        _inner->next();
-        _inGroup = !_inner->end() && _belongs(*_key, _previous, _inner->current());
     }
     EndedBy groupEndedBy() const
     {
@@ -194,14 +181,15 @@ protected:
 
     Enumerator<Item>* _inner;
     std::function<Key(const Item&)> _keyOf;
-    std::function<bool(const Key&, const std::optional<Item>&, const Item&)> _belongs;
-    bool _relation = false;
+    std::function<bool(const Item&, const Item&)> _related;
     std::size_t _serial = 0;
     bool _end = true;
     bool _inGroup = false;
     std::optional<Key> _key;
     std::optional<Item> _first;
     std::optional<Item> _previous;
+    // The key of the element the input stands on, once a rule by key left a group there.
+    std::optional<Key> _nextKey;
 };
 
 // GroupEnumerator g(e, rule) deduces Key from what a rule by key returns.

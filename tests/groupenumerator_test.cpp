@@ -95,6 +95,21 @@ TEST(GroupEnumerator, AGroupCarriesItsKeyAndFirstElement)
     EXPECT_TRUE(tens.end());
 }
 
+// first() starts afresh even where a walk has just left a group: the key of
+// the first group is its own, not the one the walk last saw.
+TEST(GroupEnumerator, FirstAfterAWalkToTheEndOfAGroupStartsAfresh)
+{
+    const Ints values{21, 25, 30};
+    RangeEnumerator inner(values);
+    GroupEnumerator tens(inner, [](const int& e) { return e / 10; });
+    tens.first();
+    auto walk = tens.current().elements();
+    EXPECT_EQ(drain(walk), (Ints{21, 25}));
+    tens.first();
+    EXPECT_EQ(tens.current().key, 2);
+    EXPECT_EQ(groups(tens), (Groups{{21, 25}, {30}}));
+}
+
 // A walk of a kept copy, once the adapter has moved on, throws; so does every
 // call on a walk taken before it moved, and a default group's walk.
 TEST(GroupEnumerator, AStaleGroupsWalkThrows)
