@@ -70,9 +70,9 @@ public:
 
 private:
     friend class GroupEnumerator<Item, Key>;
-    Group(const Key& k, const Item& f, GroupEnumerator<Item, Key>* adapter, std::size_t serial)
-        : key(k),
-          first(f),
+    Group(Key k, Item f, GroupEnumerator<Item, Key>* adapter, std::size_t serial)
+        : key(std::move(k)),
+          first(std::move(f)),
           _adapter(adapter),
           _serial(serial)
     {

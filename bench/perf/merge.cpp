@@ -30,7 +30,11 @@ int main(int argc, char** argv)
         std::sort(second.begin(), second.end());
         RangeEnumerator a(first);
         RangeEnumerator b(second);
-        MergeEnumerator merged(a, b);
-        return walk<FromFirst, Merged<int>>(merged);
+        try {
+            MergeEnumerator merged(a, b);
+            return walk<FromFirst, Merged<int>>(merged);
+        } catch (MergeEnumerator<int>::Exceptions) {
+            return 2;
+        }
     });
 }

@@ -71,5 +71,8 @@ int main(int argc, char** argv)
     } catch (SeqInFileEnumerator<int>::Exceptions) {
         std::cerr << path << ": cannot open\n";
         return 2;
+    } catch (...) {
+        std::cerr << "group_memory: the walk failed\n";
+        return 2;
     }
 }

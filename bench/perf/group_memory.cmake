@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The leghorgasz authors
 # SPDX-License-Identifier: MIT
-# Runs PROGRAM (bench/group_memory.cpp) in WORK on a file whose one group is
+# Runs PROGRAM (bench/perf/group_memory.cpp) in WORK on a file whose one group is
 # 10 elements long and on one whose group is 10,000,000 long, prints both
 # peak resident set sizes, and fails when the long group's exceeds the short
 # one's by more than 1 MiB: a group is read as a pattern walks it, never
