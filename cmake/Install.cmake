@@ -64,10 +64,10 @@ foreach(component package IN ZIP_LISTS doc_components doc_packages)
 endforeach()
 
 # --- The framework's documentation and example programs: a README that says
-# where each thing is, how to write a pattern program, the cookbook, the
-# changes of every release, and the programs of both documents, to be copied
-# and built against the installed framework (examples/cookbook builds and
-# tests itself with CMake where it lies).
+# where each thing is, how to write a pattern program, the reference, the
+# cookbook, the changes of every release, and the programs of both documents,
+# to be copied and built against the installed framework (examples/cookbook
+# builds and tests itself with CMake where it lies).
 # docs/ and examples/ lie side by side as in the source tree, so that the
 # documents' links to the examples hold where they are installed.
 # CHANGELOG.md lies in docs/: dh_installchangelogs would take it, beside

@@ -137,3 +137,17 @@ std::vector<Item> drain(Enumerator<Item>& en)
     }
     return out;
 }
+
+// Walks a copy of a vector, as VectorEnumerator does, and then says that its
+// walk ended by the reason given: a stand-in for a stream enumerator that
+// stops on a malformed item or a read error, on any platform.
+template <typename Item>
+class EndingEnumerator : public VectorEnumerator<Item> {
+public:
+    EndingEnumerator(std::vector<Item> items, EndedBy why) : VectorEnumerator<Item>(std::move(items)), _why(why) {}
+
+    EndedBy endedBy() const override { return this->end() ? _why : EndedBy::NOT_ENDED; }
+
+private:
+    EndedBy _why;
+};

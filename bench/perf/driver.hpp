@@ -20,8 +20,11 @@
 #include "bench/int_patterns.hpp"
 #include "patterns/counting.hpp"
 #include "patterns/enumerator.hpp"
+#include "patterns/groupenumerator.hpp"
 #include "patterns/intervalenumerator.hpp"
 #include "patterns/lineenumerator.hpp"
+#include "patterns/mergeenumerator.hpp"
+#include "patterns/neighbourenumerator.hpp"
 #include "patterns/procedure.hpp"
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
@@ -37,6 +40,21 @@
     pattern.run();
 }
 [[gnu::noinline]] inline void countedWalk(Procedure<std::string>& pattern, Enumerator<std::string>& en)
+{
+    pattern.addEnumerator(&en);
+    pattern.run();
+}
+[[gnu::noinline]] inline void countedWalk(Procedure<Neighbours<int>>& pattern, Enumerator<Neighbours<int>>& en)
+{
+    pattern.addEnumerator(&en);
+    pattern.run();
+}
+[[gnu::noinline]] inline void countedWalk(Procedure<Group<int>>& pattern, Enumerator<Group<int>>& en)
+{
+    pattern.addEnumerator(&en);
+    pattern.run();
+}
+[[gnu::noinline]] inline void countedWalk(Procedure<Merged<int>>& pattern, Enumerator<Merged<int>>& en)
 {
     pattern.addEnumerator(&en);
     pattern.run();
@@ -66,18 +84,27 @@ int walk(Enumerator<Item>& en)
     return 0;
 }
 
-// The first N ints of the fixed workload, walked in memory through a
-// RangeEnumerator. Exit status 2 on a bad N.
-template <typename Pattern>
-int walkInts(int argc, char** argv)
+// The first N ints of the fixed workload, handed to walkOver(ints), which
+// walks them and returns the exit status. Exit status 2 on a bad N.
+template <typename WalkOver>
+int overInts(int argc, char** argv, WalkOver walkOver)
 {
     const unsigned long n = elementsToWalk(argc, argv);
     if (n == 0) {
         return 2;
     }
-    const std::vector<int> ints = randomInts(n);
-    RangeEnumerator en(ints);
-    return walk<Pattern, int>(en);
+    return walkOver(randomInts(n));
+}
+
+// The first N ints of the fixed workload, walked in memory through a
+// RangeEnumerator. Exit status 2 on a bad N.
+template <typename Pattern>
+int walkInts(int argc, char** argv)
+{
+    return overInts(argc, argv, [](const std::vector<int>& ints) {
+        RangeEnumerator en(ints);
+        return walk<Pattern, int>(en);
+    });
 }
 
 // The same ints written to ints.txt in the working directory, one a line,

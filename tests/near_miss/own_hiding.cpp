@@ -4,13 +4,17 @@
 // Every framework header, then a class of the program's own that hides an
 // overload of its base's: -Woverloaded-virtual must still warn here, so no
 // header may leave the warning switched off behind it.
+#include <patterns/collecting.hpp>
 #include <patterns/counting.hpp>
 #include <patterns/enumerator.hpp>
 #include <patterns/enumeratorrange.hpp>
+#include <patterns/groupenumerator.hpp>
 #include <patterns/intervalenumerator.hpp>
 #include <patterns/linearsearch.hpp>
 #include <patterns/lineenumerator.hpp>
 #include <patterns/maxsearch.hpp>
+#include <patterns/mergeenumerator.hpp>
+#include <patterns/neighbourenumerator.hpp>
 #include <patterns/numberedenumerator.hpp>
 #include <patterns/procedure.hpp>
 #include <patterns/rangeenumerator.hpp>

@@ -3,12 +3,16 @@
 
 // A program may name its own things as the framework's helpers are named,
 // after every header: the helpers are in patterns::detail.
+#include "patterns/collecting.hpp"
 #include "patterns/counting.hpp"
 #include "patterns/enumeratorrange.hpp"
+#include "patterns/groupenumerator.hpp"
 #include "patterns/intervalenumerator.hpp"
 #include "patterns/linearsearch.hpp"
 #include "patterns/lineenumerator.hpp"
 #include "patterns/maxsearch.hpp"
+#include "patterns/mergeenumerator.hpp"
+#include "patterns/neighbourenumerator.hpp"
 #include "patterns/numberedenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"

@@ -6,86 +6,48 @@
 // usage: longest_run FILE
 #include <cstddef>
 #include <iostream>
-#include <new>
 #include <string>
+#include <vector>
 
-#include <patterns/procedure.hpp>
+#include <patterns/counting.hpp>
+#include <patterns/groupenumerator.hpp>
+#include <patterns/maxsearch.hpp>
+#include <patterns/numberedenumerator.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
 
-namespace {
-const char* const program = "longest_run";
-} // namespace
-
-// A run of equal neighbours: its value, the position of its first element
-// (counted from 1) and its length.
-struct Run {
-    int value = 0;
-    std::size_t start = 0;
-    std::size_t length = 0;
-};
-
-// A loop of its own shape: body() follows the run the current element belongs
-// to, and keeps it as the longest as soon as it is longer than the longest so
-// far, so that the last run counts too, with no element after it.
-class LongestRun : public Procedure<int> {
-public:
-    [[nodiscard]] bool found() const { return _longest.length > 0; }
-    [[nodiscard]] Run longest() const { return _longest; }
-
+// A run's value is its length, counted by a walk of its numbers. Greater keeps
+// the first of equally long runs.
+class LongestRun : public MaxSearch<Group<Numbered<int>, int>, std::size_t> {
 protected:
-    void init() override
+    std::size_t func(const Group<Numbered<int>, int>& run) const override
     {
-        _position = 0;
-        _current = Run{};
-        _longest = Run{};
+        auto numbers = run.elements();
+        Counting<Numbered<int>> length;
+        length.addEnumerator(&numbers);
+        length.run();
+        return length.result();
     }
-    void body(const int& e) override
-    {
-        ++_position;
-        if (_current.length > 0 && e == _current.value) {
-            ++_current.length;
-        } else {
-            _current = Run{e, _position, 1};
-        }
-        if (_current.length > _longest.length) {
-            _longest = _current;
-        }
-    }
-
-private:
-    std::size_t _position = 0;
-    Run _current;
-    Run _longest;
 };
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<int> numbers(path);
+    return recipe("longest_run", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        auto file = openFile<SeqInFileEnumerator<int>>(args[0]);
+        NumberedEnumerator numbers(file, 1); // the first number is at position 1
+        // Groups by the number itself: its position differs from its neighbour's.
+        GroupEnumerator runs(numbers, [](const Numbered<int>& e) { return e.item; });
         LongestRun search;
-        search.addEnumerator(&numbers);
+        search.addEnumerator(&runs);
         search.run();
-        if (const int status = checkRead(program, path, numbers); status != ANSWERED) {
-            return status;
-        }
+        finish(runs, args[0]);
         if (!search.found()) {
             std::cout << "no numbers\n";
-            return ANSWERED;
+            return;
         }
-        const Run run = search.longest();
-        std::cout << run.length << " times " << run.value << " from position " << run.start << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+        // The run kept names itself after the walk: its key and its first number.
+        const Group<Numbered<int>, int> run = search.optElem();
+        std::cout << search.opt() << " times " << run.key << " from position " << run.first.position << '\n';
+    });
 }

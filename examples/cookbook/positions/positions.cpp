@@ -6,28 +6,16 @@
 // usage: positions FILE
 #include <functional>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
+#include <patterns/collecting.hpp>
 #include <patterns/maxsearch.hpp>
 #include <patterns/numberedenumerator.hpp>
 #include <patterns/rangeenumerator.hpp>
 #include <patterns/seqinfileenumerator.hpp>
-#include <patterns/summation.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "positions";
-} // namespace
-
-// Collects the temperatures, in order, into the vector it owns.
-class ReadAll : public Summation<int, std::vector<int>> {
-protected:
-    void init() override { _result->clear(); }
-    void add(const int& e) override { _result->push_back(e); }
-};
 
 // The warmest of the numbered days: a day's value is its temperature. With
 // Greater the first of equally warm days wins, with std::greater_equal the last.
@@ -39,20 +27,14 @@ protected:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        SeqInFileEnumerator<int> file(path);
-        ReadAll read;
+    return recipe("positions", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        // Two searches, so the file is read once, into a vector.
+        auto file = openFile<SeqInFileEnumerator<int>>(args[0]);
+        Collecting<int> read;
         read.addEnumerator(&file);
         read.run();
-        if (const int status = checkRead(program, path, file); status != ANSWERED) {
-            return status;
-        }
-        const std::vector<int> temperatures = read.result();
-        RangeEnumerator inOrder(temperatures);
+        finish(file, args[0]);
+        RangeEnumerator inOrder(read.collected());
         NumberedEnumerator days(inOrder, 1); // the first day is day 1
         Warmest<Greater<int>> first;
         first.addEnumerator(&days);
@@ -62,19 +44,10 @@ int main(int argc, char* argv[])
         last.run();
         if (!first.found()) {
             std::cout << "warmest none\n";
-            return ANSWERED;
+            return;
         }
         std::cout << "warmest " << first.opt() << '\n';
         std::cout << "first on day " << first.optElem().position << '\n';
         std::cout << "last on day " << last.optElem().position << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (Procedure<Numbered<int>>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

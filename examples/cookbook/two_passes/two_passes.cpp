@@ -4,27 +4,16 @@
 // two_passes: the mean of the integers in a file, and how many are above it.
 // usage: two_passes FILE
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
+#include <patterns/collecting.hpp>
 #include <patterns/counting.hpp>
 #include <patterns/rangeenumerator.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 #include <patterns/summation.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "two_passes";
-} // namespace
-
-// Collects the numbers, in order, into the vector it owns.
-class ReadAll : public Summation<int, std::vector<int>> {
-protected:
-    void init() override { _result->clear(); }
-    void add(const int& e) override { _result->push_back(e); }
-};
 
 class Sum : public Summation<int, long long> {
 protected:
@@ -49,23 +38,17 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        return usage(program, "FILE");
-    }
-    const std::string path = argv[1];
-    try {
-        // The file is read once; first() does not rewind it.
-        SeqInFileEnumerator<int> file(path);
-        ReadAll read;
+    return recipe("two_passes", "FILE", argc, argv, [](const std::vector<std::string>& args) {
+        // The file is read once, into a vector; first() does not rewind it.
+        auto file = openFile<SeqInFileEnumerator<int>>(args[0]);
+        Collecting<int> read;
         read.addEnumerator(&file);
         read.run();
-        if (const int status = checkRead(program, path, file); status != ANSWERED) {
-            return status;
-        }
-        const std::vector<int> numbers = read.result();
+        finish(file, args[0]);
+        const std::vector<int>& numbers = read.collected(); // no copy
         if (numbers.empty()) {
             std::cout << "mean none\n";
-            return ANSWERED;
+            return;
         }
         // The vector is walked twice: first() starts a RangeEnumerator over.
         RangeEnumerator walk(numbers);
@@ -78,12 +61,5 @@ int main(int argc, char* argv[])
         above.run();
         std::cout << "mean " << decimal(static_cast<double>(sum.result()) / static_cast<double>(count)) << '\n';
         std::cout << "above the mean " << above.result() << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<int>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }
