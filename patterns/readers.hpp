@@ -10,7 +10,11 @@
 #include <limits>
 #include <locale>
 #include <streambuf>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBCXX__)
 #include <cxxabi.h>
@@ -80,11 +84,12 @@ inline void setBadAndRethrow(std::istream& in)
     }
 }
 
-// The next character of in, left unread (eof after a read error).
-inline Int peekBuffer(std::istream& in)
+// read(*in.rdbuf()); eof, with the bad bit set, when the buffer throws.
+template <typename Read>
+Int fromBuffer(std::istream& in, Read read)
 {
     try {
-        return in.rdbuf()->sgetc();
+        return read(*in.rdbuf());
 #if defined(__GLIBCXX__)
     } catch (abi::__forced_unwind&) {
         throw;
@@ -93,6 +98,12 @@ inline Int peekBuffer(std::istream& in)
         setBadAndRethrow(in);
         return Traits::eof();
     }
+}
+
+// The next character of in, left unread (eof after a read error).
+inline Int peekBuffer(std::istream& in)
+{
+    return fromBuffer(in, [](std::streambuf& buffer) { return buffer.sgetc(); });
 }
 
 // Whitespace of the classic locale, told without asking it.
@@ -229,4 +240,136 @@ std::istream& readFields(std::istream& in, First& first, Rest&... rest)
     };
     (field(rest), ...);
     return in;
+}
+
+// True for an empty line and for one of only whitespace: space, \t, \n, \v,
+// \f and \r, so a lone "\r" too.
+inline bool isBlank(std::string_view line)
+{
+    for (const char ch : line) {
+        if (!patterns::detail::isClassicSpace(ch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One line, as std::getline reads it (ended by a line feed or the end of the
+// input; fails at the end), less one carriage return at its end.
+inline std::istream& readLine(std::istream& in, std::string& line)
+{
+    if (std::getline(in, line) && !line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return in;
+}
+
+// readLine() on past blank lines to the next line that is not, or the end.
+inline std::istream& readNonBlankLine(std::istream& in, std::string& line)
+{
+    while (readLine(in, line) && isBlank(line)) {
+    }
+    return in;
+}
+
+// What a reader of lines does with a blank one: reads on past it, or reads
+// it as a line of nothing.
+enum class OnBlankLine { SKIP, KEEP };
+
+namespace patterns::detail {
+
+// Skips the whitespace of a line, consuming its line feed; returns the next
+// character, left unread, or the line feed. skipped tells whether anything was.
+inline Int skipInLine(std::istream& in, bool& skipped)
+{
+    return fromBuffer(in, [&skipped](std::streambuf& buffer) {
+        Int c = buffer.sgetc();
+        for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
+            const char ch = Traits::to_char_type(c);
+            if (ch == '\n') {
+                buffer.sbumpc();
+                return c;
+            }
+            if (!isClassicSpace(ch)) {
+                break;
+            }
+            skipped = true;
+        }
+        return c;
+    });
+}
+
+template <StreamItem Item>
+std::istream& readLineOf(std::istream& in, std::string* name, std::vector<Item>& items, OnBlankLine blank)
+{
+    const Int lineFeed = Traits::to_int_type('\n');
+    items.clear();
+    if (name != nullptr) {
+        name->clear();
+    }
+    Int c = lineFeed;
+    for (bool skipped = false; Traits::eq_int_type(c, lineFeed); skipped = false) {
+        if (const std::istream::sentry ahead(in, true); !ahead) {
+            return in;
+        }
+        c = skipInLine(in, skipped);
+        if (in.bad()) {
+            return in;
+        }
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            // A blank last line without a line feed is a line; nothing is the end.
+            const bool line = skipped && blank == OnBlankLine::KEEP;
+            in.setstate(line ? std::ios_base::eofbit : std::ios_base::eofbit | std::ios_base::failbit);
+            return in;
+        }
+        if (Traits::eq_int_type(c, lineFeed) && blank == OnBlankLine::KEEP) {
+            return in;
+        }
+    }
+    if (name != nullptr) {
+        ::readItem(in, *name);
+        if (in.fail()) {
+            return in;
+        }
+    }
+    for (bool skipped = false;;) {
+        c = skipInLine(in, skipped);
+        if (in.bad() || Traits::eq_int_type(c, lineFeed)) {
+            return in;
+        }
+        if (Traits::eq_int_type(c, Traits::eof())) {
+            in.setstate(std::ios_base::eofbit);
+            return in;
+        }
+        Item item{};
+        ::readItem(in, item);
+        if (in.fail()) {
+            if (!in.bad()) {
+                markMalformed(in);
+            }
+            return in;
+        }
+        items.push_back(std::move(item));
+    }
+}
+
+} // namespace patterns::detail
+
+// One line of numbers, "3 -1 12", into numbers, each read as readItem()
+// reads it: a word that is not a number marks the line malformed. Lines end
+// as readLine() ends them; a blank one (isBlank()) is skipped with SKIP and
+// read as no numbers with KEEP. Fails at the end; assigns every field.
+template <StreamItem Number>
+std::istream& readNumberLine(std::istream& in, std::vector<Number>& numbers, OnBlankLine blank = OnBlankLine::SKIP)
+{
+    return patterns::detail::readLineOf(in, nullptr, numbers, blank);
+}
+
+// The same after a first word, the name: "anna 3 -1 12". A blank line kept
+// has an empty name.
+template <StreamItem Number>
+std::istream& readNumberLine(std::istream& in, std::string& name, std::vector<Number>& numbers,
+                             OnBlankLine blank = OnBlankLine::SKIP)
+{
+    return patterns::detail::readLineOf(in, &name, numbers, blank);
 }

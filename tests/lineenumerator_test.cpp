@@ -40,24 +40,6 @@ TEST_P(LinesOfAFile, AreTheBytesBetweenLineFeeds)
     EXPECT_FALSE(en.readError());
 }
 
-std::string numberedLines(int n)
-{
-    std::string bytes;
-    for (int i = 0; i < n; ++i) {
-        bytes += std::to_string(i) + '\n';
-    }
-    return bytes;
-}
-
-Strings numbers(int n)
-{
-    Strings out;
-    for (int i = 0; i < n; ++i) {
-        out.push_back(std::to_string(i));
-    }
-    return out;
-}
-
 const std::string longLine(1 << 20, 'x');
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinesOfAFile,
@@ -65,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinesOfAFile,
                                            LinesCase{"TwoLineFeeds", "\n\n", {"", ""}},
                                            LinesCase{"NoFinalLineFeed", "a", {"a"}}, LinesCase{"OneLine", "a\n", {"a"}},
                                            LinesCase{"ThreeLines", "a\nb\nc\n", {"a", "b", "c"}},
-                                           LinesCase{"ThousandLines", numberedLines(1000), numbers(1000)},
+                                           LinesCase{"ThousandLines", numberedLines(1000), numberStrings(1000)},
                                            LinesCase{"CarriageReturnsKept", "a\r\nb\r\n", {"a\r", "b\r"}},
                                            LinesCase{"LoneCarriageReturnEndsNoLine", "a\rb\n", {"a\rb"}},
                                            LinesCase{"ControlZIsAByte",

@@ -151,3 +151,23 @@ public:
 private:
     EndedBy _why;
 };
+
+// "0", "1", ..., each followed by end: the bytes of n numbered lines.
+inline std::string numberedLines(int n, const char* end = "\n")
+{
+    std::string bytes;
+    for (int i = 0; i < n; ++i) {
+        bytes += std::to_string(i) + end;
+    }
+    return bytes;
+}
+
+// The lines numberedLines() writes, without their ends.
+inline std::vector<std::string> numberStrings(int n)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+        out.push_back(std::to_string(i));
+    }
+    return out;
+}

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <istream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -27,7 +28,19 @@
 #include "patterns/neighbourenumerator.hpp"
 #include "patterns/procedure.hpp"
 #include "patterns/rangeenumerator.hpp"
+#include "patterns/readers.hpp"
 #include "patterns/seqinfileenumerator.hpp"
+
+// One line of numbers, a name and its numbers, read by readNumberLine().
+struct NumberLine {
+    std::string name;
+    std::vector<int> numbers;
+};
+
+inline std::istream& operator>>(std::istream& in, NumberLine& line)
+{
+    return readNumberLine(in, line.name, line.numbers);
+}
 
 // The walk that callgrind counts (bench/perf.py names it in
 // --toggle-collect). It sees the pattern and the enumerator only through
@@ -55,6 +68,11 @@
     pattern.run();
 }
 [[gnu::noinline]] inline void countedWalk(Procedure<Merged<int>>& pattern, Enumerator<Merged<int>>& en)
+{
+    pattern.addEnumerator(&en);
+    pattern.run();
+}
+[[gnu::noinline]] inline void countedWalk(Procedure<NumberLine>& pattern, Enumerator<NumberLine>& en)
 {
     pattern.addEnumerator(&en);
     pattern.run();
@@ -178,6 +196,70 @@ inline int walkLines(int argc, char** argv)
         return status;
     } catch (LineEnumerator::Exceptions) {
         std::cerr << argv[1] << ": cannot open\n";
+        return 2;
+    }
+}
+
+// Counts the lines, and their numbers, so that every number is read.
+class NumberLineCount : public Counting<NumberLine> {
+public:
+    long long answer() const { return static_cast<long long>(result()) + _numbers; }
+
+protected:
+    void init() override
+    {
+        Counting<NumberLine>::init();
+        _numbers = 0;
+    }
+    void add(const NumberLine& e) override
+    {
+        Counting<NumberLine>::add(e);
+        _numbers += static_cast<long long>(e.numbers.size());
+    }
+
+private:
+    long long _numbers = 0;
+};
+
+// N lines written to lines.txt in the working directory, each a name and
+// numbersALine ints of the fixed workload, or blank when numbersALine is 0,
+// and read back through a SeqInFileEnumerator<NumberLine>: the walk counts
+// the reading. Exit status 2 on a bad N or a file that cannot be written or
+// read to its end.
+inline int walkNumberLines(int argc, char** argv, std::size_t numbersALine)
+{
+    const unsigned long n = elementsToWalk(argc, argv);
+    if (n == 0) {
+        return 2;
+    }
+    const char* const path = "lines.txt";
+    {
+        std::ofstream out(path);
+        const std::vector<int> ints = randomInts(n * numbersALine);
+        for (unsigned long line = 0; line < n; ++line) {
+            if (numbersALine > 0) {
+                out << 'n' << line;
+            }
+            for (std::size_t i = 0; i < numbersALine; ++i) {
+                out << ' ' << ints[line * numbersALine + i];
+            }
+            out << '\n';
+        }
+        if (!out.flush()) {
+            std::cerr << path << ": cannot write\n";
+            return 2;
+        }
+    }
+    try {
+        SeqInFileEnumerator<NumberLine> en(path);
+        const int status = walk<NumberLineCount, NumberLine>(en);
+        if (en.endedBy() != EndedBy::END_OF_INPUT) {
+            std::cerr << path << ": not read to its end\n";
+            return 2;
+        }
+        return status;
+    } catch (SeqInFileEnumerator<NumberLine>::Exceptions) {
+        std::cerr << path << ": cannot open\n";
         return 2;
     }
 }

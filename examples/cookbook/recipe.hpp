@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <iostream>
 #include <new>
@@ -62,18 +63,30 @@ FileEnumerator openFile(const std::string& path)
 
 // After a walk: throws the Failure for the read error or the malformed item
 // that ended it early, which would look like a shorter file to the pattern.
-// what names the place in the messages: the file, or the file and a line.
+// what names the file in the messages.
+inline void finish(EndedBy ended, const std::string& what)
+{
+    if (ended == EndedBy::READ_ERROR) {
+        throw unreadable(what);
+    }
+    if (ended == EndedBy::MALFORMED_ITEM) {
+        throw Failure{what, "malformed input", MALFORMED};
+    }
+}
+
 template <typename Item>
 void finish(const Enumerator<Item>& walked, const std::string& what)
 {
-    switch (walked.endedBy()) {
-    case EndedBy::READ_ERROR:
-        throw unreadable(what);
-    case EndedBy::MALFORMED_ITEM:
-        throw Failure{what, "malformed input", MALFORMED};
-    default:
-        break;
-    }
+    finish(walked.endedBy(), what);
+}
+
+// The same for a file of records one a line, where a malformed one is named
+// by the file and its line: "<file>:<line>".
+template <typename Item>
+void finish(const Enumerator<Item>& walked, const std::string& path, std::size_t line)
+{
+    const EndedBy ended = walked.endedBy();
+    finish(ended, ended == EndedBy::MALFORMED_ITEM ? path + ":" + std::to_string(line) : path);
 }
 
 // A double in the fewest digits that read back as the same double (3.6,

@@ -6,6 +6,8 @@
 #include "patterns/readers.hpp"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 static_assert(StreamItem<int>);
 static_assert(patterns::detail::NumberItem<long>);
@@ -16,5 +18,11 @@ namespace {
 {
     readItem(in, value);
     return endedBy(in);
+}
+
+[[maybe_unused]] bool readers(std::istream& in, std::string& line, std::string& name, std::vector<int>& numbers)
+{
+    return readLine(in, line) && isBlank(line) && readNonBlankLine(in, line) &&
+           readNumberLine(in, numbers, OnBlankLine::KEEP) && readNumberLine(in, name, numbers);
 }
 } // namespace

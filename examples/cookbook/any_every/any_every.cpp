@@ -44,7 +44,8 @@ int main(int argc, char* argv[])
         NotPositive notPositive;
         notPositive.addEnumerator(&forEvery);
         notPositive.run();
-        finish(forAny, args[0]);
+        // Neither search read past its answer: the rest of the file is checked too.
+        finish(readToEnd(forAny), args[0]);
         finish(forEvery, args[0]);
         std::cout << "any positive " << yesNo(positive.found()) << '\n';
         std::cout << "every positive " << yesNo(!notPositive.found()) << '\n';

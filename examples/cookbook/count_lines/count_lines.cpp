@@ -8,22 +8,22 @@
 #include <vector>
 
 #include <patterns/counting.hpp>
-#include <patterns/lineenumerator.hpp>
+#include <patterns/textlineenumerator.hpp>
 
 #include "recipe.hpp"
 
-// A line is blank when it holds nothing but spaces and tabs. LineEnumerator
-// keeps the carriage return of a Windows line end ("\r\n"), so that counts as
-// blank too: the blank lines of a Windows file are "\r", not "".
+// isBlank() is true for a line of nothing but whitespace; TextLineEnumerator
+// drops the carriage return of a Windows line end ("\r\n"), so that a Windows
+// file counts as its Linux twin does.
 class BlankLines : public Counting<std::string> {
 protected:
-    bool cond(const std::string& e) const override { return e.find_first_not_of(" \t\r") == std::string::npos; }
+    bool cond(const std::string& e) const override { return isBlank(e); }
 };
 
 int main(int argc, char* argv[])
 {
     return recipe("count_lines", "FILE", argc, argv, [](const std::vector<std::string>& args) {
-        auto lines = openFile<LineEnumerator>(args[0]);
+        auto lines = openFile<TextLineEnumerator>(args[0]);
         BlankLines blank;
         blank.addEnumerator(&lines);
         blank.run();

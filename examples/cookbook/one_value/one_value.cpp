@@ -5,18 +5,14 @@
 // usage: one_value LIMIT_FILE CATCHES_FILE
 #include <iostream>
 #include <istream>
-#include <new>
 #include <string>
+#include <vector>
 
 #include <patterns/counting.hpp>
-#include <patterns/enumerator.hpp>
+#include <patterns/restenumerator.hpp>
 #include <patterns/seqinfileenumerator.hpp>
 
 #include "recipe.hpp"
-
-namespace {
-const char* const program = "one_value";
-} // namespace
 
 // One catch: a name, then a weight in whole grams.
 struct Catch {
@@ -42,61 +38,31 @@ private:
     unsigned _limit;
 };
 
-// The one number of the file at path, into limit: ANSWERED, or the status
-// and the message for a file that holds no number, more than one, or
-// something else.
-int readLimit(const std::string& path, unsigned& limit)
+// The one number of the file at path. The head of one number is read with
+// one ahead, so that what follows it, a number or a malformed word, shows.
+unsigned readLimit(const std::string& path)
 {
-    try {
-        SeqInFileEnumerator<unsigned> file(path);
-        file.first();
-        if (file.end()) {
-            if (const int status = checkRead(program, path, file); status != ANSWERED) {
-                return status;
-            }
-            return fail(program, path, "no number", MALFORMED);
-        }
-        limit = file.current();
-        // Only the plain end may follow the number.
-        file.next();
-        if (const int status = checkRead(program, path, file); status != ANSWERED) {
-            return status;
-        }
-        if (!file.end()) {
-            return fail(program, path, "more than one number", MALFORMED);
-        }
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<unsigned>::Exceptions) {
-        return unreadable(program, path);
+    auto file = openFile<SeqInFileEnumerator<unsigned>>(path);
+    RestEnumerator limit(file, 1);
+    finish(limit, path);
+    if (limit.head().empty()) {
+        throw Failure{path, "no number", MALFORMED};
     }
+    if (!limit.nothingFollows()) {
+        throw Failure{path, "more than one number", MALFORMED};
+    }
+    return limit.head()[0];
 }
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        return usage(program, "LIMIT_FILE CATCHES_FILE");
-    }
-    const std::string limitPath = argv[1];
-    const std::string path = argv[2];
-    try {
-        unsigned limit = 0;
-        if (const int status = readLimit(limitPath, limit); status != ANSWERED) {
-            return status;
-        }
-        SeqInFileEnumerator<Catch> catches(path);
+    return recipe("one_value", "LIMIT_FILE CATCHES_FILE", argc, argv, [](const std::vector<std::string>& args) {
+        const unsigned limit = readLimit(args[0]);
+        auto catches = openFile<SeqInFileEnumerator<Catch>>(args[1]);
         AtLeast heavy(limit);
         heavy.addEnumerator(&catches);
         heavy.run();
-        if (const int status = checkRead(program, path, catches); status != ANSWERED) {
-            return status;
-        }
+        finish(catches, args[1]);
         std::cout << "at least " << limit << ": " << heavy.result() << '\n';
-        return ANSWERED;
-    } catch (SeqInFileEnumerator<Catch>::Exceptions) {
-        return unreadable(program, path);
-    } catch (Procedure<Catch>::Exceptions) {
-        return withoutEnumerator(program);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory(program);
-    }
+    });
 }

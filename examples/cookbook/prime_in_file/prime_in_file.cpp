@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
         FirstPrime search;
         search.addEnumerator(&numbers);
         search.run();
-        finish(numbers, args[0]);
+        finish(readToEnd(numbers), args[0]); // the numbers after the prime too
         if (search.found()) {
             std::cout << "prime " << search.elem() << '\n';
         } else {
