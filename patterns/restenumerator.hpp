@@ -8,9 +8,9 @@
 
 #include "enumerator.hpp"
 
-// The elements of another enumerator after its first n, its head: a
-// threshold, a count or two bounds, then the rest for a pattern. It refers to
-// the inner enumerator, which must outlive it; what that throws passes through.
+// The elements of another enumerator after its first n, its head, and
+// whether nothing followed them. It refers to the inner enumerator, which
+// must outlive it; what that throws passes through.
 template <typename Item>
 class RestEnumerator : public Enumerator<Item> {
 public:
@@ -22,9 +22,8 @@ public:
     RestEnumerator(const RestEnumerator&) = delete;
     RestEnumerator& operator=(const RestEnumerator&) = delete;
 
-    // The first n elements; fewer when the walk ended before them (see endedBy()).
+    // The first n elements; fewer when the walk ended before them (endedBy()).
     [[nodiscard]] const std::vector<Item>& head() const { return _head; }
-    // Whether the inner enumerator was at its end right after the head.
     [[nodiscard]] bool nothingFollows() const { return _nothingFollows; }
 
     // The first call after the head stands on the element after it; a later

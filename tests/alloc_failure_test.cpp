@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The leghorgasz authors
 // SPDX-License-Identifier: MIT
 
-// Running out of memory inside the stream enumerators, the line enumerator
-// and the line reader.
+// Running out of memory inside the stream enumerators, the line enumerator,
+// the line reader and the reader of a line of numbers.
 // The standard stream operations catch std::bad_alloc and turn it into a
 // failed stream, which would read as the end of the input; these tests make
 // large allocations fail and check that the exception comes through instead.
@@ -21,6 +21,7 @@
 
 #include "app/horgasz.hpp"
 #include "patterns/lineenumerator.hpp"
+#include "patterns/readers.hpp"
 #include "patterns/stringstreamenumerator.hpp"
 #include "support.hpp"
 
@@ -208,6 +209,55 @@ TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
         }
     }
     EXPECT_GT(thrown, 0) << "no failure reached the reader as an exception";
+}
+
+// readNumberLine(): each large allocation fails in turn; a name too long for
+// memory sets the bad bit, as the string extraction does, numbers too many
+// for it throw, and otherwise the line is read whole: never a line cut short
+// while the stream looks fine.
+TEST(AllocationFailure, ALineOfNumbersIsReadWhollyOrNotAtAll)
+{
+    const std::string name = large('n');
+    std::string line = name;
+    std::vector<int> numbers;
+    for (int i = 0; i < 300000; ++i) {
+        line += ' ';
+        line += static_cast<char>('0' + i % 10);
+        numbers.push_back(i % 10);
+    }
+    line += '\n';
+    int thrown = 0;
+    int bad = 0;
+    for (int n = 1;; ++n) {
+        std::istringstream in(line);
+        std::string readName;
+        std::vector<int> read;
+        bool threw = false;
+        bool allocationFailed = false;
+        {
+            const LargeAllocationsFail nth(n);
+            try {
+                readNumberLine(in, readName, read);
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+            allocationFailed = failed;
+        }
+        if (threw) {
+            ++thrown;
+            continue;
+        }
+        if (in.bad()) {
+            ++bad;
+            continue;
+        }
+        EXPECT_TRUE(readName == name && read == numbers) << "large allocation " << n << " failed";
+        if (!allocationFailed) {
+            break; // every large allocation of the line had its turn
+        }
+    }
+    EXPECT_GT(thrown, 0) << "no failure of the numbers reached the reader as an exception";
+    EXPECT_GT(bad, 0) << "no failure of the name set the bad bit";
 }
 
 } // namespace

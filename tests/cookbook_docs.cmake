@@ -7,6 +7,9 @@
 #         [-DUPDATE=ON] -P cookbook_docs.cmake
 # - after "<!-- program: DIR/FILE -->" the next fenced block is that file
 #   byte for byte, less its SPDX header lines;
+# - after "<!-- example: FILE -->" it is that file less its prologue: the SPDX
+#   lines, #pragma once and the #include lines (the guide's examples, which
+#   the tests compile and run, with -DCOOKBOOK=tests/guide);
 # - after "<!-- run: NAME CASE -->" the next fenced block is the transcript of
 #   that case: "$ ./NAME ARGS", its standard output, its standard error, and
 #   for a status other than 0, "$ echo $?" and the status;
@@ -40,6 +43,18 @@ function(expected_body marker)
         endif()
         file(READ ${COOKBOOK}/${file} source)
         string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+\n?" "" source "${source}")
+        set(body "${source}" PARENT_SCOPE)
+        set(problem "" PARENT_SCOPE)
+        return()
+    endif()
+    if(marker MATCHES "^example: (.+)$")
+        set(file ${CMAKE_MATCH_1})
+        if(NOT EXISTS ${COOKBOOK}/${file})
+            set(problem "<!-- ${marker} -->: no such file in ${COOKBOOK}" PARENT_SCOPE)
+            return()
+        endif()
+        file(READ ${COOKBOOK}/${file} source)
+        string(REGEX REPLACE "^(// SPDX-[^\n]*\n)+\n?(#pragma once\n\n?)?(#include [^\n]*\n\n?)*" "" source "${source}")
         set(body "${source}" PARENT_SCOPE)
         set(problem "" PARENT_SCOPE)
         return()
@@ -114,9 +129,9 @@ while(TRUE)
     if(marker MATCHES "^program: (.+)$")
         list(APPEND shown ${CMAKE_MATCH_1})
     endif()
-    if(NOT marker MATCHES "^(program|run): ")
+    if(NOT marker MATCHES "^(program|example|run): ")
         if(marker MATCHES "^[a-z]+:")
-            problem(marker "<!-- ${marker} -->: a marker is \"program: FILE\" or \"run: NAME CASE\"")
+            problem(marker "<!-- ${marker} -->: a marker is \"program: FILE\", \"example: FILE\" or \"run: NAME CASE\"")
         endif()
         continue()
     endif()

@@ -15,7 +15,7 @@ struct Reading {
 };
 
 // One line, "name value"; blank lines are read past, anything else is malformed.
-inline std::istream& operator>>(std::istream& in, Reading& r)
+std::istream& operator>>(std::istream& in, Reading& r)
 {
     std::string line;
     if (!readNonBlankLine(in, line)) {
