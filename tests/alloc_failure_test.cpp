@@ -169,52 +169,69 @@ TEST(AllocationFailure, ALineTooLongForMemoryIsAReadErrorNotTheEnd)
     EXPECT_TRUE(en.readError());
 }
 
-// Each large allocation of reading one line fails in turn, the first, then
-// the second, and so on: the line is read whole, or the reader throws, or the
-// stream says the line could not be read (its bad bit, which the file
-// enumerator reports as a read error). A record that holds less than the line
-// while the stream looks fine is the fault this guards against.
-TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
-{
-    const std::string name = large('n');
-    const std::string longCatch = large('c');
-    const std::string line = name + " a " + longCatch + " b\n";
-    const std::vector<std::string> catches{"a", longCatch, "b"};
+// How reading one line went with each large allocation of it failing in
+// turn, the first, then the second, and so on: the reader threw, or the
+// stream says the line could not be read (its bad bit, which a file
+// enumerator reports as a read error), or check(n) judges what it read.
+struct Outcomes {
     int thrown = 0;
+    int bad = 0;
+};
+
+template <typename Read, typename Check>
+Outcomes eachLargeAllocationFailing(const std::string& line, Read read, Check check)
+{
+    Outcomes outcomes;
     for (int n = 1;; ++n) {
         std::istringstream in(line);
-        horgasz h;
         bool threw = false;
         bool allocationFailed = false;
         {
             const LargeAllocationsFail nth(n);
             try {
-                in >> h;
+                read(in);
             } catch (const std::bad_alloc&) {
                 threw = true;
             }
             allocationFailed = failed;
         }
         if (threw) {
-            ++thrown;
-            continue;
-        }
-        if (in.bad()) {
-            continue;
-        }
-        EXPECT_EQ(h.Nev.size(), name.size()) << "large allocation " << n << " failed";
-        EXPECT_TRUE(h.Nev == name && h.Fogasok == catches) << "large allocation " << n << " failed";
-        if (!allocationFailed) {
-            break; // every large allocation of the line had its turn
+            ++outcomes.thrown;
+        } else if (in.bad()) {
+            ++outcomes.bad;
+        } else {
+            check(n);
+            if (!allocationFailed) {
+                return outcomes; // every large allocation of the line had its turn
+            }
         }
     }
-    EXPECT_GT(thrown, 0) << "no failure reached the reader as an exception";
 }
 
-// readNumberLine(): each large allocation fails in turn; a name too long for
-// memory sets the bad bit, as the string extraction does, numbers too many
-// for it throw, and otherwise the line is read whole: never a line cut short
-// while the stream looks fine.
+// The line is read whole, or the reader throws, or the stream says the line
+// could not be read. A record that holds less than the line while the stream
+// looks fine is the fault this guards against.
+TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
+{
+    const std::string name = large('n');
+    const std::string longCatch = large('c');
+    const std::vector<std::string> catches{"a", longCatch, "b"};
+    horgasz h;
+    const Outcomes outcomes = eachLargeAllocationFailing(
+        name + " a " + longCatch + " b\n",
+        [&h](std::istream& in) {
+            h = horgasz();
+            in >> h;
+        },
+        [&](int n) {
+            EXPECT_EQ(h.Nev.size(), name.size()) << "large allocation " << n << " failed";
+            EXPECT_TRUE(h.Nev == name && h.Fogasok == catches) << "large allocation " << n << " failed";
+        });
+    EXPECT_GT(outcomes.thrown, 0) << "no failure reached the reader as an exception";
+}
+
+// readNumberLine(): a name too long for memory sets the bad bit, as the
+// string extraction does, and numbers too many for it throw.
 TEST(AllocationFailure, ALineOfNumbersIsReadWhollyOrNotAtAll)
 {
     const std::string name = large('n');
@@ -226,38 +243,13 @@ TEST(AllocationFailure, ALineOfNumbersIsReadWhollyOrNotAtAll)
         numbers.push_back(i % 10);
     }
     line += '\n';
-    int thrown = 0;
-    int bad = 0;
-    for (int n = 1;; ++n) {
-        std::istringstream in(line);
-        std::string readName;
-        std::vector<int> read;
-        bool threw = false;
-        bool allocationFailed = false;
-        {
-            const LargeAllocationsFail nth(n);
-            try {
-                readNumberLine(in, readName, read);
-            } catch (const std::bad_alloc&) {
-                threw = true;
-            }
-            allocationFailed = failed;
-        }
-        if (threw) {
-            ++thrown;
-            continue;
-        }
-        if (in.bad()) {
-            ++bad;
-            continue;
-        }
-        EXPECT_TRUE(readName == name && read == numbers) << "large allocation " << n << " failed";
-        if (!allocationFailed) {
-            break; // every large allocation of the line had its turn
-        }
-    }
-    EXPECT_GT(thrown, 0) << "no failure of the numbers reached the reader as an exception";
-    EXPECT_GT(bad, 0) << "no failure of the name set the bad bit";
+    std::string readName;
+    std::vector<int> read;
+    const Outcomes outcomes = eachLargeAllocationFailing(
+        line, [&](std::istream& in) { readNumberLine(in, readName, read); },
+        [&](int n) { EXPECT_TRUE(readName == name && read == numbers) << "large allocation " << n << " failed"; });
+    EXPECT_GT(outcomes.thrown, 0) << "no failure of the numbers reached the reader as an exception";
+    EXPECT_GT(outcomes.bad, 0) << "no failure of the name set the bad bit";
 }
 
 } // namespace

@@ -336,6 +336,30 @@ TEST(ReadNumberLine, ReadsEachItemAsReadItemDoes)
     EXPECT_EQ(endedBy(text), endOfInput);
 }
 
+// An item of a type of one's own whose >> fails at the end of the input, as
+// `in >> v` does on the last word: the line is malformed all the same, never
+// the plain end.
+struct Even {
+    int value = 0;
+    friend std::istream& operator>>(std::istream& in, Even& e)
+    {
+        if (in >> e.value && e.value % 2 != 0) {
+            in.setstate(std::ios_base::failbit);
+        }
+        return in;
+    }
+};
+
+TEST(ReadNumberLine, AnItemThatFailsAtTheEndIsMalformed)
+{
+    std::vector<Even> evens;
+    std::istringstream last("2 4\n6 3");
+    EXPECT_TRUE(readNumberLine(last, evens));
+    EXPECT_EQ(evens.size(), 2U);
+    EXPECT_FALSE(readNumberLine(last, evens));
+    EXPECT_EQ(endedBy(last), malformed);
+}
+
 // The reader reads no further than its line: what follows is the next one's.
 TEST(ReadNumberLine, LeavesTheNextLineUnread)
 {
