@@ -246,12 +246,7 @@ std::istream& readFields(std::istream& in, First& first, Rest&... rest)
 // \f and \r, so a lone "\r" too.
 inline bool isBlank(std::string_view line)
 {
-    for (const char ch : line) {
-        if (!patterns::detail::isClassicSpace(ch)) {
-            return false;
-        }
-    }
-    return true;
+    return line.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
 
 // One line, as std::getline reads it (ended by a line feed or the end of the

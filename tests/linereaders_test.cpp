@@ -230,6 +230,7 @@ template <OnBlankLine Blank>
 std::vector<NumberLine<Blank>> asLines(const std::vector<Ints>& lines)
 {
     std::vector<NumberLine<Blank>> out;
+    out.reserve(lines.size());
     for (const Ints& numbers : lines) {
         out.push_back({numbers});
     }

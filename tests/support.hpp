@@ -166,6 +166,7 @@ inline std::string numberedLines(int n, const char* end = "\n")
 inline std::vector<std::string> numberStrings(int n)
 {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         out.push_back(std::to_string(i));
     }
