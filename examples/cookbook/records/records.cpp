@@ -22,8 +22,10 @@ struct Student {
     std::vector<int> scores;
 };
 
-// Reads one line into s, every field. A line without a score, or with
-// anything but whole numbers after the name, is malformed.
+// Reads one line into s, every field: the enumerator reads every line into
+// its one stored Student, so a field left as it was would be the last line's.
+// A line without a score, or with anything but whole numbers after the name,
+// is malformed.
 std::istream& operator>>(std::istream& in, Student& s)
 {
     if (readNumberLine(in, s.name, s.scores, OnBlankLine::KEEP) && !s.name.empty() && s.scores.empty()) {
