@@ -49,53 +49,61 @@ struct LineCase {
     Strings nonBlank;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os)
+// One table for the three readers of lines; each test walks all of it (one
+// process a test, which a run under wine pays for).
+const std::vector<LineCase>& lineCases()
 {
-    *os << c.name;
+    static const std::vector<LineCase> cases{
+        {"Empty", "", {}, {}},
+        {"OneLineFeed", "\n", {""}, {}},
+        {"OneLine", "a\n", {"a"}, {"a"}},
+        {"NoFinalLineFeed", "a", {"a"}, {"a"}},
+        {"TwoLines", "a\r\nb", {"a", "b"}, {"a", "b"}},
+        {"CrLf", "a b\r\nc\r\n", {"a b", "c"}, {"a b", "c"}},
+        {"CarriageReturnAtTheEnd", "a\r", {"a"}, {"a"}},
+        {"OnlyOneCarriageReturnDropped", "a\r\r\n", {"a\r"}, {"a\r"}},
+        {"CarriageReturnInsideKept", "a\rb\n", {"a\rb"}, {"a\rb"}},
+        {"LoneCarriageReturn", "\r", {""}, {}},
+        {"BlankLines", "a\n\n \t\r\n\r\n\v\f\nb\n\n", {"a", "", " \t", "", "\v\f", "b", ""}, {"a", "b"}},
+        {"OnlyBlankLines", " \n\r\n\t", {" ", "", "\t"}, {}},
+        {"BytesKept", std::string("\0\xFF\r\n", 4), {std::string("\0\xFF", 2)}, {std::string("\0\xFF", 2)}},
+        {"ThousandLines", numberedLines(1000, "\r\n"), numberStrings(1000), numberStrings(1000)},
+    };
+    return cases;
 }
 
-class ReadLine : public ::testing::TestWithParam<LineCase> {};
-
-TEST_P(ReadLine, EndsAtALineFeedAndDropsOneCarriageReturnAtTheEnd)
+TEST(ReadLine, EndsAtALineFeedAndDropsOneCarriageReturnAtTheEnd)
 {
-    EndedBy ended = EndedBy::NOT_ENDED;
-    EXPECT_EQ(linesOf(GetParam().bytes, readLine, ended), GetParam().lines);
-    EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+    for (const LineCase& c : lineCases()) {
+        SCOPED_TRACE(c.name);
+        EndedBy ended = EndedBy::NOT_ENDED;
+        EXPECT_EQ(linesOf(c.bytes, readLine, ended), c.lines);
+        EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+    }
 }
 
-TEST_P(ReadLine, OnPastBlankLinesReadsTheOthers)
+TEST(ReadLine, OnPastBlankLinesReadsTheOthers)
 {
-    EndedBy ended = EndedBy::NOT_ENDED;
-    EXPECT_EQ(linesOf(GetParam().bytes, readNonBlankLine, ended), GetParam().nonBlank);
-    EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+    for (const LineCase& c : lineCases()) {
+        SCOPED_TRACE(c.name);
+        EndedBy ended = EndedBy::NOT_ENDED;
+        EXPECT_EQ(linesOf(c.bytes, readNonBlankLine, ended), c.nonBlank);
+        EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+    }
 }
 
 // A file as the text line enumerator reads it: the same lines.
-TEST_P(ReadLine, IsWhatTheTextLineEnumeratorHandsOut)
+TEST(ReadLine, IsWhatTheTextLineEnumeratorHandsOut)
 {
     TempDir dir;
-    TextLineEnumerator en(dir.write("lines.txt", GetParam().bytes).string());
-    EXPECT_EQ(drain(en), GetParam().lines);
-    EXPECT_EQ(en.endedBy(), EndedBy::END_OF_INPUT);
-    EXPECT_FALSE(en.readError());
+    for (const LineCase& c : lineCases()) {
+        SCOPED_TRACE(c.name);
+        TextLineEnumerator en(dir.write("lines.txt", c.bytes).string());
+        EXPECT_EQ(drain(en), c.lines);
+        EXPECT_EQ(en.endedBy(), EndedBy::END_OF_INPUT);
+        EXPECT_FALSE(en.readError());
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadLine,
-    ::testing::Values(
-        LineCase{"Empty", "", {}, {}}, LineCase{"OneLineFeed", "\n", {""}, {}},
-        LineCase{"OneLine", "a\n", {"a"}, {"a"}}, LineCase{"NoFinalLineFeed", "a", {"a"}, {"a"}},
-        LineCase{"TwoLines", "a\r\nb", {"a", "b"}, {"a", "b"}},
-        LineCase{"CrLf", "a b\r\nc\r\n", {"a b", "c"}, {"a b", "c"}},
-        LineCase{"CarriageReturnAtTheEnd", "a\r", {"a"}, {"a"}},
-        LineCase{"OnlyOneCarriageReturnDropped", "a\r\r\n", {"a\r"}, {"a\r"}},
-        LineCase{"CarriageReturnInsideKept", "a\rb\n", {"a\rb"}, {"a\rb"}},
-        LineCase{"LoneCarriageReturn", "\r", {""}, {}},
-        LineCase{"BlankLines", "a\n\n \t\r\n\r\n\v\f\nb\n\n", {"a", "", " \t", "", "\v\f", "b", ""}, {"a", "b"}},
-        LineCase{"OnlyBlankLines", " \n\r\n\t", {" ", "", "\t"}, {}},
-        LineCase{"BytesKept", std::string("\0\xFF\r\n", 4), {std::string("\0\xFF", 2)}, {std::string("\0\xFF", 2)}},
-        LineCase{"ThousandLines", numberedLines(1000, "\r\n"), numberStrings(1000), numberStrings(1000)}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IsBlank, IsTrueForNothingButWhitespace)
 {
@@ -219,13 +227,6 @@ struct NumberLineCase {
     EndedBy ended;
 };
 
-void PrintTo(const NumberLineCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class ReadNumberLine : public ::testing::TestWithParam<NumberLineCase> {};
-
 template <OnBlankLine Blank>
 std::vector<NumberLine<Blank>> asLines(const std::vector<Ints>& lines)
 {
@@ -235,16 +236,6 @@ std::vector<NumberLine<Blank>> asLines(const std::vector<Ints>& lines)
         out.push_back({numbers});
     }
     return out;
-}
-
-TEST_P(ReadNumberLine, SkippingBlankLines)
-{
-    expectRecords(GetParam().bytes, asLines<OnBlankLine::SKIP>(GetParam().skipped), GetParam().ended);
-}
-
-TEST_P(ReadNumberLine, KeepingBlankLines)
-{
-    expectRecords(GetParam().bytes, asLines<OnBlankLine::KEEP>(GetParam().kept), GetParam().ended);
 }
 
 const EndedBy endOfInput = EndedBy::END_OF_INPUT;
@@ -271,30 +262,36 @@ std::vector<Ints> thousandRecords(bool withBlanks)
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadNumberLine,
-    ::testing::Values(
-        NumberLineCase{"Empty", "", {}, {}, endOfInput}, NumberLineCase{"OneNumber", "7", {{7}}, {{7}}, endOfInput},
-        NumberLineCase{"OneLine", "3 -1 +12 007\n", {{3, -1, 12, 7}}, {{3, -1, 12, 7}}, endOfInput},
-        NumberLineCase{"TwoLines", "1 2\n3", {{1, 2}, {3}}, {{1, 2}, {3}}, endOfInput},
-        NumberLineCase{"CrLfLines", "1 2\r\n3\r\n", {{1, 2}, {3}}, {{1, 2}, {3}}, endOfInput},
-        NumberLineCase{"EveryBlankWithinALine", "1\t2\v3\f4\r5 \r\n", {{1, 2, 3, 4, 5}}, {{1, 2, 3, 4, 5}}, endOfInput},
-        NumberLineCase{"BlankLineBetween", "1\n\n2\n", {{1}, {2}}, {{1}, {}, {2}}, endOfInput},
-        NumberLineCase{
-            "WhitespaceLinesBetween", "1\n \t\n\r\n\v\f\r\n2", {{1}, {2}}, {{1}, {}, {}, {}, {2}}, endOfInput},
-        NumberLineCase{"OnlyALineFeed", "\n", {}, {{}}, endOfInput},
-        NumberLineCase{"LoneCarriageReturn", "\r", {}, {{}}, endOfInput},
-        NumberLineCase{"BlankLastLineWithoutALineFeed", "1\n  ", {{1}}, {{1}, {}}, endOfInput},
-        NumberLineCase{"BlankLinesAtTheStart", "\n\r\n5", {{5}}, {{}, {}, {5}}, endOfInput},
-        NumberLineCase{"NotANumberFirst", "x 1\n2\n", {}, {}, malformed},
-        NumberLineCase{"NotANumberInTheMiddle", "1 2\n3 x 4\n5\n", {{1, 2}}, {{1, 2}}, malformed},
-        NumberLineCase{"NotAWholeWord", "1\n5-3\n", {{1}}, {{1}}, malformed},
-        NumberLineCase{"UnitAfterTheDigits", "1 12kg", {}, {}, malformed},
-        NumberLineCase{"MinusAtTheEnd", "1\n7 -", {{1}}, {{1}}, malformed},
-        NumberLineCase{"OutOfRange", "1\n99999999999\n", {{1}}, {{1}}, malformed},
-        NumberLineCase{"MalformedAfterBlankLines", "1\n\n\nx\n", {{1}}, {{1}, {}, {}}, malformed},
-        NumberLineCase{"ThousandLines", thousandLines(), thousandRecords(false), thousandRecords(true), endOfInput}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST(ReadNumberLine, SkippingOrKeepingBlankLines)
+{
+    const std::vector<NumberLineCase> cases{
+        {"Empty", "", {}, {}, endOfInput},
+        {"OneNumber", "7", {{7}}, {{7}}, endOfInput},
+        {"OneLine", "3 -1 +12 007\n", {{3, -1, 12, 7}}, {{3, -1, 12, 7}}, endOfInput},
+        {"TwoLines", "1 2\n3", {{1, 2}, {3}}, {{1, 2}, {3}}, endOfInput},
+        {"CrLfLines", "1 2\r\n3\r\n", {{1, 2}, {3}}, {{1, 2}, {3}}, endOfInput},
+        {"EveryBlankWithinALine", "1\t2\v3\f4\r5 \r\n", {{1, 2, 3, 4, 5}}, {{1, 2, 3, 4, 5}}, endOfInput},
+        {"BlankLineBetween", "1\n\n2\n", {{1}, {2}}, {{1}, {}, {2}}, endOfInput},
+        {"WhitespaceLinesBetween", "1\n \t\n\r\n\v\f\r\n2", {{1}, {2}}, {{1}, {}, {}, {}, {2}}, endOfInput},
+        {"OnlyALineFeed", "\n", {}, {{}}, endOfInput},
+        {"LoneCarriageReturn", "\r", {}, {{}}, endOfInput},
+        {"BlankLastLineWithoutALineFeed", "1\n  ", {{1}}, {{1}, {}}, endOfInput},
+        {"BlankLinesAtTheStart", "\n\r\n5", {{5}}, {{}, {}, {5}}, endOfInput},
+        {"NotANumberFirst", "x 1\n2\n", {}, {}, malformed},
+        {"NotANumberInTheMiddle", "1 2\n3 x 4\n5\n", {{1, 2}}, {{1, 2}}, malformed},
+        {"NotAWholeWord", "1\n5-3\n", {{1}}, {{1}}, malformed},
+        {"UnitAfterTheDigits", "1 12kg", {}, {}, malformed},
+        {"MinusAtTheEnd", "1\n7 -", {{1}}, {{1}}, malformed},
+        {"OutOfRange", "1\n99999999999\n", {{1}}, {{1}}, malformed},
+        {"MalformedAfterBlankLines", "1\n\n\nx\n", {{1}}, {{1}, {}, {}}, malformed},
+        {"ThousandLines", thousandLines(), thousandRecords(false), thousandRecords(true), endOfInput},
+    };
+    for (const NumberLineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRecords(c.bytes, asLines<OnBlankLine::SKIP>(c.skipped), c.ended);
+        expectRecords(c.bytes, asLines<OnBlankLine::KEEP>(c.kept), c.ended);
+    }
+}
 
 TEST(ReadNumberLine, ANameThenAnyNumberOfNumbers)
 {

@@ -4,14 +4,12 @@
 #include "patterns/restenumerator.hpp"
 
 #include <cstddef>
-#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "patterns/counting.hpp"
 #include "patterns/linearsearch.hpp"
 #include "patterns/lineenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
@@ -46,11 +44,6 @@ struct HeadCase {
     Ints rest;
 };
 
-void PrintTo(const HeadCase& c, std::ostream* os)
-{
-    *os << ::testing::PrintToString(c.values) << " less " << c.n;
-}
-
 // The same values over each kind of enumerator: in memory, in a file, in a
 // string stream.
 std::string asText(const Ints& values)
@@ -62,46 +55,43 @@ std::string asText(const Ints& values)
     return text;
 }
 
-class HeadAndRest : public ::testing::TestWithParam<HeadCase> {
-protected:
-    void expect(Enumerator<int>& inner) const
-    {
-        RestEnumerator rest(inner, GetParam().n);
-        EXPECT_EQ(rest.head(), GetParam().head);
-        EXPECT_EQ(rest.nothingFollows(), GetParam().rest.empty());
-        EXPECT_EQ(walkRest(rest), GetParam().rest);
-        EXPECT_EQ(rest.endedBy(), EndedBy::END_OF_INPUT);
-    }
-};
-
-TEST_P(HeadAndRest, OverARangeEnumerator)
+void expectHeadAndRest(Enumerator<int>& inner, const HeadCase& c)
 {
-    RangeEnumerator inner(GetParam().values);
-    expect(inner);
+    RestEnumerator rest(inner, c.n);
+    EXPECT_EQ(rest.head(), c.head);
+    EXPECT_EQ(rest.nothingFollows(), c.rest.empty());
+    EXPECT_EQ(walkRest(rest), c.rest);
+    EXPECT_EQ(rest.endedBy(), EndedBy::END_OF_INPUT);
 }
 
-TEST_P(HeadAndRest, OverAFile)
+// Sizes 0, 1, 2 and N, with heads of 0 to more than there are.
+TEST(RestEnumerator, TakesTheHeadAndWalksTheRestOverEveryKindOfEnumerator)
 {
+    const std::vector<HeadCase> cases{
+        {{}, 1, {}, {}},
+        {{}, 0, {}, {}},
+        {{4}, 0, {}, {4}},
+        {{4}, 1, {4}, {}},
+        {{4}, 2, {4}, {}},
+        {{4, 5}, 1, {4}, {5}},
+        {{4, 5}, 2, {4, 5}, {}},
+        {{4, 5}, 3, {4, 5}, {}},
+        {{3, 9, 6, 7, 12}, 1, {3}, {9, 6, 7, 12}},
+        {{3, 9, 6, 7, 12}, 2, {3, 9}, {6, 7, 12}},
+        {{3, 9, 6, 7, 12}, 5, {3, 9, 6, 7, 12}, {}},
+    };
     TempDir dir;
-    SeqInFileEnumerator<int> inner(dir.write("in.txt", asText(GetParam().values)).string());
-    expect(inner);
+    for (const HeadCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.values) + " less " + std::to_string(c.n));
+        RangeEnumerator range(c.values);
+        expectHeadAndRest(range, c);
+        SeqInFileEnumerator<int> file(dir.write("in.txt", asText(c.values)).string());
+        expectHeadAndRest(file, c);
+        std::stringstream source(asText(c.values));
+        StringStreamEnumerator<int> stream(source);
+        expectHeadAndRest(stream, c);
+    }
 }
-
-TEST_P(HeadAndRest, OverAStringStream)
-{
-    std::stringstream source(asText(GetParam().values));
-    StringStreamEnumerator<int> inner(source);
-    expect(inner);
-}
-
-INSTANTIATE_TEST_SUITE_P(ZeroOneTwoN, HeadAndRest,
-                         ::testing::Values(HeadCase{{}, 1, {}, {}}, HeadCase{{}, 0, {}, {}}, HeadCase{{4}, 0, {}, {4}},
-                                           HeadCase{{4}, 1, {4}, {}}, HeadCase{{4}, 2, {4}, {}},
-                                           HeadCase{{4, 5}, 1, {4}, {5}}, HeadCase{{4, 5}, 2, {4, 5}, {}},
-                                           HeadCase{{4, 5}, 3, {4, 5}, {}},
-                                           HeadCase{{3, 9, 6, 7, 12}, 1, {3}, {9, 6, 7, 12}},
-                                           HeadCase{{3, 9, 6, 7, 12}, 2, {3, 9}, {6, 7, 12}},
-                                           HeadCase{{3, 9, 6, 7, 12}, 5, {3, 9, 6, 7, 12}, {}}));
 
 // The head is taken at construction with one first() and the reads it needs;
 // the first walk of the rest calls no first() of the inner enumerator, so no
@@ -166,31 +156,27 @@ struct ExactCase {
     EndedBy ended;
 };
 
-void PrintTo(const ExactCase& c, std::ostream* os)
+TEST(RestEnumerator, ExactlyTwoInAFile)
 {
-    *os << '"' << c.input << '"';
-}
-
-class ExactlyTwo : public ::testing::TestWithParam<ExactCase> {};
-
-TEST_P(ExactlyTwo, InAFile)
-{
+    const std::vector<ExactCase> cases{
+        {"", {}, true, EndedBy::END_OF_INPUT},
+        {"3\n", {3}, true, EndedBy::END_OF_INPUT},
+        {"3 9\r\n", {3, 9}, true, EndedBy::END_OF_INPUT},
+        {"3 9 4", {3, 9}, false, EndedBy::NOT_ENDED},
+        {"3 x", {3}, true, EndedBy::MALFORMED_ITEM},
+        {"3 9 x", {3, 9}, true, EndedBy::MALFORMED_ITEM},
+        {"3 9kg", {3}, true, EndedBy::MALFORMED_ITEM},
+    };
     TempDir dir;
-    SeqInFileEnumerator<int> inner(dir.write("in.txt", GetParam().input).string());
-    RestEnumerator bounds(inner, 2);
-    EXPECT_EQ(bounds.head(), GetParam().head);
-    EXPECT_EQ(bounds.nothingFollows(), GetParam().nothingFollows);
-    EXPECT_EQ(bounds.endedBy(), GetParam().ended);
+    for (const ExactCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        SeqInFileEnumerator<int> inner(dir.write("in.txt", c.input).string());
+        RestEnumerator bounds(inner, 2);
+        EXPECT_EQ(bounds.head(), c.head);
+        EXPECT_EQ(bounds.nothingFollows(), c.nothingFollows);
+        EXPECT_EQ(bounds.endedBy(), c.ended);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ExactlyTwo,
-                         ::testing::Values(ExactCase{"", {}, true, EndedBy::END_OF_INPUT},
-                                           ExactCase{"3\n", {3}, true, EndedBy::END_OF_INPUT},
-                                           ExactCase{"3 9\r\n", {3, 9}, true, EndedBy::END_OF_INPUT},
-                                           ExactCase{"3 9 4", {3, 9}, false, EndedBy::NOT_ENDED},
-                                           ExactCase{"3 x", {3}, true, EndedBy::MALFORMED_ITEM},
-                                           ExactCase{"3 9 x", {3, 9}, true, EndedBy::MALFORMED_ITEM},
-                                           ExactCase{"3 9kg", {3}, true, EndedBy::MALFORMED_ITEM}));
 
 // The rest after a head over a file that cannot be read is empty, and says why.
 #ifdef __linux__
@@ -227,34 +213,30 @@ struct ToEndCase {
     EndedBy ended;
 };
 
-void PrintTo(const ToEndCase& c, std::ostream* os)
+TEST(ReadToEnd, AfterASearchThatStoppedEarly)
 {
-    *os << '"' << c.input << '"';
-}
-
-class ReadToEnd : public ::testing::TestWithParam<ToEndCase> {};
-
-TEST_P(ReadToEnd, AfterASearchThatStoppedEarly)
-{
+    const std::vector<ToEndCase> cases{
+        {"", 0, EndedBy::END_OF_INPUT},
+        {"12", 12, EndedBy::END_OF_INPUT},
+        {"3", 0, EndedBy::END_OF_INPUT},
+        {"3 12 5 7 40 1\n", 12, EndedBy::END_OF_INPUT},
+        {"3 12 5 x 7", 12, EndedBy::MALFORMED_ITEM},
+        {"12 5kg", 12, EndedBy::MALFORMED_ITEM},
+        {"3 x 12", 0, EndedBy::MALFORMED_ITEM},
+    };
     TempDir dir;
-    SeqInFileEnumerator<int> numbers(dir.write("in.txt", GetParam().input).string());
-    AtLeast search(10);
-    search.addEnumerator(&numbers);
-    search.run();
-    EXPECT_EQ(search.found() ? search.elem() : 0, GetParam().found);
-    EXPECT_EQ(readToEnd(numbers), GetParam().ended);
-    EXPECT_TRUE(numbers.end());
-    EXPECT_EQ(readToEnd(numbers), GetParam().ended); // at the end it stays there
+    for (const ToEndCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        SeqInFileEnumerator<int> numbers(dir.write("in.txt", c.input).string());
+        AtLeast search(10);
+        search.addEnumerator(&numbers);
+        search.run();
+        EXPECT_EQ(search.found() ? search.elem() : 0, c.found);
+        EXPECT_EQ(readToEnd(numbers), c.ended);
+        EXPECT_TRUE(numbers.end());
+        EXPECT_EQ(readToEnd(numbers), c.ended); // at the end it stays there
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, ReadToEnd,
-                         ::testing::Values(ToEndCase{"", 0, EndedBy::END_OF_INPUT},
-                                           ToEndCase{"12", 12, EndedBy::END_OF_INPUT},
-                                           ToEndCase{"3", 0, EndedBy::END_OF_INPUT},
-                                           ToEndCase{"3 12 5 7 40 1\n", 12, EndedBy::END_OF_INPUT},
-                                           ToEndCase{"3 12 5 x 7", 12, EndedBy::MALFORMED_ITEM},
-                                           ToEndCase{"12 5kg", 12, EndedBy::MALFORMED_ITEM},
-                                           ToEndCase{"3 x 12", 0, EndedBy::MALFORMED_ITEM}));
 
 // Over an enumerator that cannot fail part-way, the end is the end of input.
 TEST(ReadToEnd, OverARangeEnumeratorReachesItsEnd)
