@@ -10,6 +10,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,23 +73,19 @@ const std::vector<LineCase>& lineCases()
     return cases;
 }
 
+// readLine() ends a line at a line feed and drops one carriage return at its
+// end; readNonBlankLine() reads the same lines but the blank ones.
 TEST(ReadLine, EndsAtALineFeedAndDropsOneCarriageReturnAtTheEnd)
 {
+    using Read = std::istream& (*)(std::istream&, std::string&);
     for (const LineCase& c : lineCases()) {
         SCOPED_TRACE(c.name);
-        EndedBy ended = EndedBy::NOT_ENDED;
-        EXPECT_EQ(linesOf(c.bytes, readLine, ended), c.lines);
-        EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
-    }
-}
-
-TEST(ReadLine, OnPastBlankLinesReadsTheOthers)
-{
-    for (const LineCase& c : lineCases()) {
-        SCOPED_TRACE(c.name);
-        EndedBy ended = EndedBy::NOT_ENDED;
-        EXPECT_EQ(linesOf(c.bytes, readNonBlankLine, ended), c.nonBlank);
-        EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+        for (const auto& [read, lines] : {std::pair<Read, const Strings*>{readLine, &c.lines},
+                                          std::pair<Read, const Strings*>{readNonBlankLine, &c.nonBlank}}) {
+            EndedBy ended = EndedBy::NOT_ENDED;
+            EXPECT_EQ(linesOf(c.bytes, read, ended), *lines);
+            EXPECT_EQ(ended, EndedBy::END_OF_INPUT);
+        }
     }
 }
 

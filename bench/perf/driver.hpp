@@ -125,9 +125,37 @@ int walkInts(int argc, char** argv)
     });
 }
 
-// The same ints written to ints.txt in the working directory, one a line,
-// and read back through a SeqInFileEnumerator<int>: the walk counts the
-// reading. Exit status 2 on a bad N or a file that cannot be written.
+// Writes path in the working directory with write(out), then walks it
+// through a SeqInFileEnumerator<Item> with a Pattern: the walk counts the
+// reading. Exit status 2 on a file that cannot be written, opened or read to
+// its end.
+template <typename Pattern, typename Item, typename Write>
+int walkWrittenFile(const char* path, Write write)
+{
+    {
+        std::ofstream out(path);
+        write(out);
+        if (!out.flush()) {
+            std::cerr << path << ": cannot write\n";
+            return 2;
+        }
+    }
+    try {
+        SeqInFileEnumerator<Item> en(path);
+        const int status = walk<Pattern, Item>(en);
+        if (en.endedBy() != EndedBy::END_OF_INPUT) {
+            std::cerr << path << ": not read to its end\n";
+            return 2;
+        }
+        return status;
+    } catch (typename SeqInFileEnumerator<Item>::Exceptions) {
+        std::cerr << path << ": cannot open\n";
+        return 2;
+    }
+}
+
+// The same ints written to ints.txt, one a line, and read back through a
+// SeqInFileEnumerator<int>. Exit status 2 on a bad N, or as walkWrittenFile().
 template <typename Pattern>
 int walkIntFile(int argc, char** argv)
 {
@@ -135,29 +163,11 @@ int walkIntFile(int argc, char** argv)
     if (n == 0) {
         return 2;
     }
-    const char* const path = "ints.txt";
-    {
-        std::ofstream out(path);
+    return walkWrittenFile<Pattern, int>("ints.txt", [n](std::ofstream& out) {
         for (const int x : randomInts(n)) {
             out << x << '\n';
         }
-        if (!out.flush()) {
-            std::cerr << path << ": cannot write\n";
-            return 2;
-        }
-    }
-    try {
-        SeqInFileEnumerator<int> en(path);
-        const int status = walk<Pattern, int>(en);
-        if (en.formatError() || en.readError()) {
-            std::cerr << path << ": not read to its end\n";
-            return 2;
-        }
-        return status;
-    } catch (SeqInFileEnumerator<int>::Exceptions) {
-        std::cerr << path << ": cannot open\n";
-        return 2;
-    }
+    });
 }
 
 // The integers 1..N, from an IntervalEnumerator<int>. Exit status 2 on a bad N.
@@ -221,20 +231,17 @@ private:
     long long _numbers = 0;
 };
 
-// N lines written to lines.txt in the working directory, each a name and
-// numbersALine ints of the fixed workload, or blank when numbersALine is 0,
-// and read back through a SeqInFileEnumerator<NumberLine>: the walk counts
-// the reading. Exit status 2 on a bad N or a file that cannot be written or
-// read to its end.
+// N lines written to lines.txt, each a name and numbersALine ints of the
+// fixed workload, or blank when numbersALine is 0, and read back through a
+// SeqInFileEnumerator<NumberLine>. Exit status 2 on a bad N, or as
+// walkWrittenFile().
 inline int walkNumberLines(int argc, char** argv, std::size_t numbersALine)
 {
     const unsigned long n = elementsToWalk(argc, argv);
     if (n == 0) {
         return 2;
     }
-    const char* const path = "lines.txt";
-    {
-        std::ofstream out(path);
+    return walkWrittenFile<NumberLineCount, NumberLine>("lines.txt", [n, numbersALine](std::ofstream& out) {
         const std::vector<int> ints = randomInts(n * numbersALine);
         for (unsigned long line = 0; line < n; ++line) {
             if (numbersALine > 0) {
@@ -245,21 +252,5 @@ inline int walkNumberLines(int argc, char** argv, std::size_t numbersALine)
             }
             out << '\n';
         }
-        if (!out.flush()) {
-            std::cerr << path << ": cannot write\n";
-            return 2;
-        }
-    }
-    try {
-        SeqInFileEnumerator<NumberLine> en(path);
-        const int status = walk<NumberLineCount, NumberLine>(en);
-        if (en.endedBy() != EndedBy::END_OF_INPUT) {
-            std::cerr << path << ": not read to its end\n";
-            return 2;
-        }
-        return status;
-    } catch (SeqInFileEnumerator<NumberLine>::Exceptions) {
-        std::cerr << path << ": cannot open\n";
-        return 2;
-    }
+    });
 }
