@@ -11,7 +11,7 @@
 
 // The near misses of the hooks, and the hooks beside them, hide one another
 // on purpose.
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
 #endif
@@ -69,6 +69,6 @@ protected:
     mutable std::optional<Item> _elem;
 };
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif

@@ -10,7 +10,7 @@
 
 // The near misses of the hooks, and the hooks beside them, hide one another
 // on purpose.
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
 #endif
@@ -114,6 +114,6 @@ protected:
     Compare _better;
 };
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif

@@ -25,7 +25,7 @@
 #include "summation.hpp"
 
 // The traced hooks hide the near misses beside the hooks, as the patterns' own do.
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
 #endif
@@ -716,6 +716,6 @@ protected:
     }
 };
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
