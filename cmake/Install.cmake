@@ -76,7 +76,7 @@ install(FILES docs/installed-README.md
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev
     RENAME README.md
     COMPONENT patterns)
-install(FILES docs/framework.md docs/cookbook.md docs/reference.md CHANGELOG.md
+install(FILES docs/framework.md docs/cookbook.md docs/reference.md docs/platforms.md CHANGELOG.md
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/libpatterns-dev/docs
     COMPONENT patterns)
 install(DIRECTORY examples/consumer

@@ -76,7 +76,7 @@ found_in_usr() {
 check_installed_docs() {
     local dir=$1 failed=0 installed source doc target
     local -A sources=([README.md]=docs/installed-README.md [docs/framework.md]=docs/framework.md
-        [docs/cookbook.md]=docs/cookbook.md [docs/reference.md]=docs/reference.md
+        [docs/cookbook.md]=docs/cookbook.md [docs/reference.md]=docs/reference.md [docs/platforms.md]=docs/platforms.md
         [docs/CHANGELOG.md]=CHANGELOG.md)
     for installed in "${!sources[@]}"; do
         source=${sources[$installed]}
