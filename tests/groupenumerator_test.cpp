@@ -390,6 +390,33 @@ INSTANTIATE_TEST_SUITE_P(ZeroOneTwoN, GroupPositions,
                                            StretchCase{{1, 9, 7, 8, 6, 5, 2, 3, 1}, 4, 4},
                                            StretchCase{{5, 4, 3, 9, 8, 7}, 3, 1}));
 
+// A rule by key is called once an element, however the groups are walked:
+// not at all, in part or to their end, and across a restart.
+TEST(GroupEnumerator, ARuleByKeyIsCalledOnceAnElement)
+{
+    const Ints values{11, 12, 25, 31, 32, 33};
+    RangeEnumerator inner(values);
+    std::size_t calls = 0;
+    GroupEnumerator tens(inner, [&calls](const int& e) {
+        ++calls;
+        return e / 10;
+    });
+    EXPECT_EQ(groups(tens), (Groups{{11, 12}, {25}, {31, 32, 33}}));
+    EXPECT_EQ(calls, values.size());
+    calls = 0;
+    tens.first();
+    auto walk = tens.current().elements();
+    walk.first();
+    tens.next(); // the first group left after its first element
+    tens.next();
+    walk = tens.current().elements();
+    walk.first();
+    walk.next();
+    tens.next(); // the third group left after its second element
+    EXPECT_TRUE(tens.end());
+    EXPECT_EQ(calls, values.size());
+}
+
 // The relation is asked of an element and the one before it, not the first.
 TEST(GroupEnumerator, ARelationComparesNeighbours)
 {

@@ -109,6 +109,22 @@ TEST(NeighbourEnumerator, EndsOnAMalformedItemAndSaysSo)
     EXPECT_EQ(en.endedBy(), EndedBy::MALFORMED_ITEM);
 }
 
+// A stream that fails right after its first element gives no pair, and says
+// why from first() on.
+TEST(NeighbourEnumerator, AStreamThatFailsAfterItsFirstElementGivesNoPair)
+{
+    std::stringstream ss("4 x 5");
+    StringStreamEnumerator<int> inner(ss);
+    NeighbourEnumerator en(inner);
+    en.first();
+    EXPECT_TRUE(en.end());
+    EXPECT_EQ(en.endedBy(), EndedBy::MALFORMED_ITEM);
+    EndingEnumerator<int> unread({4}, EndedBy::READ_ERROR);
+    NeighbourEnumerator pairsOfOne(unread);
+    EXPECT_EQ(pairs(pairsOfOne), Pairs{});
+    EXPECT_EQ(pairsOfOne.endedBy(), EndedBy::READ_ERROR);
+}
+
 TEST(NeighbourEnumerator, ForwardsAReadError)
 {
     EndingEnumerator<int> inner({1, 2}, EndedBy::READ_ERROR);
