@@ -148,7 +148,7 @@ protected:
         _end = _inner->end();
         _inGroup = !_end;
         if (!_end) {
-            _first = _inner->current();
+            _first.emplace(_inner->current());
             _key = _nextKey ? std::move(*_nextKey) : _keyOf(*_first);
         }
         _nextKey.reset();
@@ -159,7 +159,7 @@ protected:
             return;
         }
         if (_related) {
-            _previous = _inner->current();
+            _previous.emplace(_inner->current());
             _inner->next();
             _inGroup = !_inner->end() && _related(*_previous, _inner->current());
         } else if constexpr (std::equality_comparable<Key>) {

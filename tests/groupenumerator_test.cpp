@@ -426,4 +426,33 @@ TEST(GroupEnumerator, ARelationComparesNeighbours)
     EXPECT_EQ(groups(rising), (Groups{{1, 2, 3}, {2, 5}, {5}}));
 }
 
+// An Item that can be copied but not assigned, nor default-constructed,
+// grouped by a key (a relation's key is an Item, which must be copyable).
+struct Fixed {
+    const int value;
+};
+
+template <typename Key>
+Groups values(GroupEnumerator<Fixed, Key>& en)
+{
+    Groups out;
+    for (en.first(); !en.end(); en.next()) {
+        auto walk = en.current().elements();
+        out.emplace_back();
+        for (walk.first(); !walk.end(); walk.next()) {
+            out.back().push_back(walk.current().value);
+        }
+    }
+    return out;
+}
+
+TEST(GroupEnumerator, GroupsAnItemThatCannotBeAssigned)
+{
+    const std::vector<Fixed> items{{4}, {4}, {3}, {5}};
+    RangeEnumerator inner(items);
+    GroupEnumerator equal(inner, [](const Fixed& e) { return e.value; });
+    EXPECT_EQ(values(equal), (Groups{{4, 4}, {3}, {5}}));
+    EXPECT_EQ(values(equal), (Groups{{4, 4}, {3}, {5}}));
+}
+
 } // namespace

@@ -200,4 +200,21 @@ TEST(NeighbourEnumerator, HandsOutCopiesOfAnyItem)
     EXPECT_EQ(walk[1].item, "gamma");
 }
 
+// An Item that can be copied but not assigned, nor default-constructed.
+struct Fixed {
+    const int value;
+};
+
+TEST(NeighbourEnumerator, PairsAnItemThatCannotBeAssigned)
+{
+    const std::vector<Fixed> values{{1}, {2}, {3}};
+    RangeEnumerator inner(values);
+    NeighbourEnumerator en(inner);
+    Pairs out;
+    for (en.first(); !en.end(); en.next()) {
+        out.emplace_back(en.current().previous.value, en.current().item.value);
+    }
+    EXPECT_EQ(out, (Pairs{{1, 2}, {2, 3}}));
+}
+
 } // namespace
