@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -25,6 +26,12 @@ concept GroupRelationRule = std::copy_constructible<Rule> && std::predicate<Rule
 
 template <std::copy_constructible Item, std::copyable Key = Item>
 class GroupEnumerator;
+
+namespace patterns::detail {
+// The last serial of a group of any GroupEnumerator: never reused, so that an
+// adapter made where another stood does not take over its groups.
+inline std::atomic<std::size_t> groupSerial{0};
+} // namespace patterns::detail
 
 // One group of a GroupEnumerator: copies of its key and of its first element,
 // and the way to walk its elements, which reads them from the adapter's input.
@@ -144,7 +151,7 @@ protected:
 
     void startGroup()
     {
-        ++_serial;
+        _serial = patterns::detail::groupSerial.fetch_add(1, std::memory_order_relaxed) + 1;
         _end = _inner->end();
         _inGroup = !_end;
         if (!_end) {

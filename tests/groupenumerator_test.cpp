@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +141,30 @@ TEST(GroupEnumerator, AStaleGroupsWalkThrows)
     } catch (GroupEnumerator<int>::Exceptions e) {
         EXPECT_EQ(e, GroupEnumerator<int>::STALE_GROUP);
     }
+}
+
+// A group kept from an adapter that is gone is stale even where another
+// adapter now stands at the same address, on a group of the same number: an
+// adapter made anew in the same storage (as a function's local adapter is,
+// call after call) must not lend its walk to the group of the one before.
+TEST(GroupEnumerator, AGroupOfAnAdapterMadeAnewInItsPlaceIsStale)
+{
+    const Ints before{1, 5, 5};
+    const Ints after{9, 9, 8};
+    RangeEnumerator first(before);
+    RangeEnumerator second(after);
+    std::optional<GroupEnumerator<int>> adapter;
+    adapter.emplace(first);
+    adapter->first();
+    adapter->next();
+    const Group<int> kept = adapter->current();
+    adapter.reset();
+    adapter.emplace(second);
+    adapter->first();
+    adapter->next();
+    EXPECT_EQ(adapter->current().first, 8);
+    auto walk = kept.elements();
+    EXPECT_THROW(walk.first(), GroupEnumerator<int>::Exceptions);
 }
 
 // The walk's first() stands on the element already read; a second walk goes
