@@ -40,11 +40,17 @@ class Group {
 public:
     // The group's elements, read once, in step with the adapter's input:
     // first() stands on the element already read, and a second walk goes on
-    // from where the last one stopped. Once the adapter has moved on, each
-    // call throws GroupEnumerator<Item, Key>::STALE_GROUP.
+    // from where the last one stopped; once the group is read to its end,
+    // first() throws GroupEnumerator<Item, Key>::WALKED_GROUP. Once the
+    // adapter has moved on, each call throws STALE_GROUP.
     class Elements : public Enumerator<Item> {
     public:
-        void first() override { from(); }
+        void first() override
+        {
+            if (!from()._inGroup) {
+                throw GroupEnumerator<Item, Key>::WALKED_GROUP;
+            }
+        }
         void next() override { from().advanceInGroup(); }
         bool end() const override { return !from()._inGroup; }
         Item current() const override { return from()._inner->current(); }
@@ -99,8 +105,8 @@ private:
 template <std::copy_constructible Item, std::copyable Key>
 class GroupEnumerator : public Enumerator<Group<Item, Key>> {
 public:
-    // Thrown by value, by a group's walk after the adapter has moved on.
-    enum Exceptions { STALE_GROUP };
+    // Thrown by value by a group's walk (see Group::Elements).
+    enum Exceptions { STALE_GROUP, WALKED_GROUP };
 
     explicit GroupEnumerator(Enumerator<Item>& inner) requires std::same_as<Key, Item> && std::equality_comparable<Item>
         : _inner(&inner), _keyOf(identity)

@@ -168,9 +168,9 @@ TEST(GroupEnumerator, AGroupOfAnAdapterMadeAnewInItsPlaceIsStale)
 }
 
 // The walk's first() stands on the element already read; a second walk goes
-// on from where the first stopped, so after a whole walk it finds nothing;
-// current() twice gives the same element; the adapter's current() twice the
-// same group.
+// on from where the first stopped, and one after a whole walk throws, never
+// a plausible empty group; current() twice gives the same element; the
+// adapter's current() twice the same group.
 TEST(GroupEnumerator, ASecondWalkGoesOnFromWhereTheFirstStopped)
 {
     const Ints values{4, 4, 4, 4, 9};
@@ -184,11 +184,58 @@ TEST(GroupEnumerator, ASecondWalkGoesOnFromWhereTheFirstStopped)
     EXPECT_EQ(walk.current(), 4);
     auto again = equal.current().elements();
     EXPECT_EQ(drain(again), (Ints{4, 4, 4})); // the second, third and fourth
-    EXPECT_EQ(drain(again), Ints{});
-    EXPECT_EQ(drain(walk), Ints{});
+    try {
+        drain(again);
+        ADD_FAILURE() << "a walk of a group read to its end did not throw";
+    } catch (GroupEnumerator<int>::Exceptions e) {
+        EXPECT_EQ(e, GroupEnumerator<int>::WALKED_GROUP);
+    }
+    EXPECT_THROW(drain(walk), GroupEnumerator<int>::Exceptions);
+    EXPECT_TRUE(walk.end()); // asked without first(), the walk is at its end
     EXPECT_EQ(equal.current().first, 4);
     equal.next();
     EXPECT_EQ(equal.current().first, 9);
+}
+
+// Two hooks that each walk the group, as a MaxSearch whose func() and cond()
+// each run a pattern over it: the second walk throws, where it would have
+// found nothing, every day refused and the answer "none" without a word.
+class LargestOfThreeOrMore : public MaxSearch<Group<int, int>, long long> {
+protected:
+    long long func(const Group<int, int>& g) const override
+    {
+        auto walk = g.elements();
+        return static_cast<long long>(drain(walk).size()) * g.key;
+    }
+    bool cond(const Group<int, int>& g) const override
+    {
+        auto walk = g.elements();
+        Counting<int> count;
+        count.addEnumerator(&walk);
+        count.run();
+        return count.result() >= 3;
+    }
+};
+
+TEST(GroupEnumerator, TwoHooksThatEachWalkAGroupThrow)
+{
+    const Ints values{7, 7, 7, 9};
+    RangeEnumerator inner(values);
+    GroupEnumerator equal(inner, [](const int& e) { return e; });
+    LargestOfThreeOrMore search;
+    search.addEnumerator(&equal);
+    EXPECT_THROW(search.run(), GroupEnumerator<int>::Exceptions);
+
+    // Two runs over the groups within one group: the second restarts the
+    // inner adapter on the outer group's walk, read to its end.
+    equal.first();
+    auto sevens = equal.current().elements();
+    GroupEnumerator within(sevens);
+    Counting<Group<int>> count;
+    count.addEnumerator(&within);
+    count.run();
+    EXPECT_EQ(count.result(), 1U);
+    EXPECT_THROW(count.run(), GroupEnumerator<int>::Exceptions);
 }
 
 class FindOdd : public LinearSearch<int> {
