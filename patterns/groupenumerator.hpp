@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -28,10 +29,20 @@ template <std::copy_constructible Item, std::copyable Key = Item>
 class GroupEnumerator;
 
 namespace patterns::detail {
+template <typename T>
+inline constexpr bool isCharacterPointer = false;
+template <typename T>
+inline constexpr bool isCharacterPointer<T*> = isCharacter<std::remove_cv_t<T>>;
+
 // The last serial of a group of any GroupEnumerator: never reused, so that an
 // adapter made where another stood does not take over its groups.
 inline std::atomic<std::size_t> groupSerial{0};
 } // namespace patterns::detail
+
+// A key that views what it was computed from, which for a rule by key is an
+// element the adapter lets go as it reads on: refused for such a rule.
+template <typename Key>
+concept GroupKeyView = std::ranges::view<Key> || patterns::detail::isCharacterPointer<Key>;
 
 // One group of a GroupEnumerator: copies of its key and of its first element,
 // and the way to walk its elements, which reads them from the adapter's input.
@@ -118,6 +129,11 @@ public:
                                                            _keyOf(std::move(keyOf))
     {
     }
+    template <GroupKeyRule<Item> Rule>
+    requires std::convertible_to<std::invoke_result_t<Rule&, const Item&>, Key> && std::equality_comparable<Key>
+    // clang-format off
+    GroupEnumerator(Enumerator<Item>&, Rule) requires GroupKeyView<Key> = delete; // write: a key rule that returns a std::string
+    // clang-format on
     template <GroupRelationRule<Item> Rule>
     requires std::same_as<Key, Item> GroupEnumerator(Enumerator<Item>& inner, Rule related)
         : _inner(&inner),
