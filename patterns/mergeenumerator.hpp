@@ -40,8 +40,10 @@ template <std::copyable Item, typename Compare = std::less<Item>>
 requires std::default_initializable<Item> && MergeOrder<Compare, Item>
 class MergeEnumerator : public Enumerator<Merged<Item>> {
 public:
-    // Thrown by value by the constructor when both inputs are one object.
-    enum Exceptions { SAME_ENUMERATOR };
+    // Thrown by value: SAME_ENUMERATOR by the constructor when both inputs are
+    // one object; NONSTRICT_ORDER by first() or next() when Compare holds both
+    // ways for two elements (<= written for <).
+    enum Exceptions { SAME_ENUMERATOR, NONSTRICT_ORDER };
 
     // Item is deduced from enumerators of any derived types. Reads nothing.
     MergeEnumerator(Enumerator<Item>& first, Enumerator<Item>& second) : _first(&first), _second(&second)
@@ -119,9 +121,14 @@ protected:
         } else {
             Item a = _first->current();
             Item b = _second->current();
-            if (_less(a, b)) {
+            const bool firstBefore = _less(a, b);
+            const bool secondBefore = _less(b, a);
+            if (firstBefore && secondBefore) {
+                throw NONSTRICT_ORDER;
+            }
+            if (firstBefore) {
                 _current = {MergeSide::FIRST, std::move(a), Item{}};
-            } else if (_less(b, a)) {
+            } else if (secondBefore) {
                 _current = {MergeSide::SECOND, Item{}, std::move(b)};
             } else {
                 _current = {MergeSide::BOTH, std::move(a), std::move(b)};
