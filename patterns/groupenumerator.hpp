@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -26,6 +28,22 @@ concept GroupRelationRule = std::copy_constructible<Rule> && std::predicate<Rule
 template <std::copy_constructible Item, std::copyable Key = Item>
 class GroupEnumerator;
 
+namespace patterns::detail {
+template <typename T>
+inline constexpr bool isCharacterPointer = false;
+template <typename T>
+inline constexpr bool isCharacterPointer<T*> = isCharacter<std::remove_cv_t<T>>;
+
+// The last serial of a group of any GroupEnumerator: never reused, so that an
+// adapter made where another stood does not take over its groups.
+inline std::atomic<std::size_t> groupSerial{0};
+} // namespace patterns::detail
+
+// A key that views what it was computed from, which for a rule by key is an
+// element the adapter lets go as it reads on: refused for such a rule.
+template <typename Key>
+concept GroupKeyView = std::ranges::view<Key> || patterns::detail::isCharacterPointer<Key>;
+
 // One group of a GroupEnumerator: copies of its key and of its first element,
 // and the way to walk its elements, which reads them from the adapter's input.
 template <typename Item, typename Key = Item>
@@ -33,11 +51,17 @@ class Group {
 public:
     // The group's elements, read once, in step with the adapter's input:
     // first() stands on the element already read, and a second walk goes on
-    // from where the last one stopped. Once the adapter has moved on, each
-    // call throws GroupEnumerator<Item, Key>::STALE_GROUP.
+    // from where the last one stopped; once the group is read to its end,
+    // first() throws GroupEnumerator<Item, Key>::WALKED_GROUP. Once the
+    // adapter has moved on, each call throws STALE_GROUP.
     class Elements : public Enumerator<Item> {
     public:
-        void first() override { from(); }
+        void first() override
+        {
+            if (!from()._inGroup) {
+                throw GroupEnumerator<Item, Key>::WALKED_GROUP;
+            }
+        }
         void next() override { from().advanceInGroup(); }
         bool end() const override { return !from()._inGroup; }
         Item current() const override { return from()._inner->current(); }
@@ -92,8 +116,8 @@ private:
 template <std::copy_constructible Item, std::copyable Key>
 class GroupEnumerator : public Enumerator<Group<Item, Key>> {
 public:
-    // Thrown by value, by a group's walk after the adapter has moved on.
-    enum Exceptions { STALE_GROUP };
+    // Thrown by value by a group's walk (see Group::Elements).
+    enum Exceptions { STALE_GROUP, WALKED_GROUP };
 
     explicit GroupEnumerator(Enumerator<Item>& inner) requires std::same_as<Key, Item> && std::equality_comparable<Item>
         : _inner(&inner), _keyOf(identity)
@@ -105,6 +129,11 @@ public:
                                                            _keyOf(std::move(keyOf))
     {
     }
+    template <GroupKeyRule<Item> Rule>
+    requires std::convertible_to<std::invoke_result_t<Rule&, const Item&>, Key> && std::equality_comparable<Key>
+    // clang-format off
+    GroupEnumerator(Enumerator<Item>&, Rule) requires GroupKeyView<Key> = delete; // write: a key rule that returns a std::string
+    // clang-format on
     template <GroupRelationRule<Item> Rule>
     requires std::same_as<Key, Item> GroupEnumerator(Enumerator<Item>& inner, Rule related)
         : _inner(&inner),
@@ -144,11 +173,11 @@ protected:
 
     void startGroup()
     {
-        ++_serial;
+        _serial = patterns::detail::groupSerial.fetch_add(1, std::memory_order_relaxed) + 1;
         _end = _inner->end();
         _inGroup = !_end;
         if (!_end) {
-            _first = _inner->current();
+            _first.emplace(_inner->current());
             _key = _nextKey ? std::move(*_nextKey) : _keyOf(*_first);
         }
         _nextKey.reset();
@@ -159,7 +188,7 @@ protected:
             return;
         }
         if (_related) {
-            _previous = _inner->current();
+            _previous.emplace(_inner->current());
             _inner->next();
             _inGroup = !_inner->end() && _related(*_previous, _inner->current());
         } else if constexpr (std::equality_comparable<Key>) {

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "enumerator.hpp"
@@ -22,6 +23,12 @@ struct Merged {
     Item second{};
 };
 
+// What MergeEnumerator needs of Compare: a function object type, since it is
+// default-constructed (a function pointer would be null), that orders Items.
+template <typename Compare, typename Item>
+concept MergeOrder = std::is_class_v<Compare> && std::default_initializable<Compare> &&
+    std::strict_weak_order<Compare&, const Item&, const Item&>;
+
 // Merges two enumerators whose elements come in the order of Compare, a
 // strict weak ordering, trusted, not checked. Equal elements pair one to one,
 // in order, each pair one BOTH. first() calls both inner first()s:
@@ -30,12 +37,13 @@ struct Merged {
 // error, before anything more of the other. It refers to both inputs, which
 // must outlive it and walk independently of each other.
 template <std::copyable Item, typename Compare = std::less<Item>>
-requires std::default_initializable<Item> && std::default_initializable<Compare> &&
-    std::strict_weak_order<Compare&, const Item&, const Item&>
+requires std::default_initializable<Item> && MergeOrder<Compare, Item>
 class MergeEnumerator : public Enumerator<Merged<Item>> {
 public:
-    // Thrown by value by the constructor when both inputs are one object.
-    enum Exceptions { SAME_ENUMERATOR };
+    // Thrown by value: SAME_ENUMERATOR by the constructor when both inputs are
+    // one object; NONSTRICT_ORDER by first() or next() when Compare holds both
+    // ways for two elements (<= written for <).
+    enum Exceptions { SAME_ENUMERATOR, NONSTRICT_ORDER };
 
     // Item is deduced from enumerators of any derived types. Reads nothing.
     MergeEnumerator(Enumerator<Item>& first, Enumerator<Item>& second) : _first(&first), _second(&second)
@@ -113,9 +121,14 @@ protected:
         } else {
             Item a = _first->current();
             Item b = _second->current();
-            if (_less(a, b)) {
+            const bool firstBefore = _less(a, b);
+            const bool secondBefore = _less(b, a);
+            if (firstBefore && secondBefore) {
+                throw NONSTRICT_ORDER;
+            }
+            if (firstBefore) {
                 _current = {MergeSide::FIRST, std::move(a), Item{}};
-            } else if (_less(b, a)) {
+            } else if (secondBefore) {
                 _current = {MergeSide::SECOND, Item{}, std::move(b)};
             } else {
                 _current = {MergeSide::BOTH, std::move(a), std::move(b)};
@@ -125,7 +138,7 @@ protected:
 
     Enumerator<Item>* _first;
     Enumerator<Item>* _second;
-    Compare _less;
+    Compare _less{};
     Merged<Item> _current;
     bool _end = true;
 };

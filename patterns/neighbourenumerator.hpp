@@ -45,7 +45,7 @@ public:
     }
     void next() override
     {
-        _previous = _inner->current();
+        _previous.emplace(_inner->current());
         _inner->next();
     }
     bool end() const override { return _inner->end(); }

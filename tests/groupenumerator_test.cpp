@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,10 +143,34 @@ TEST(GroupEnumerator, AStaleGroupsWalkThrows)
     }
 }
 
+// A group kept from an adapter that is gone is stale even where another
+// adapter now stands at the same address, on a group of the same number: an
+// adapter made anew in the same storage (as a function's local adapter is,
+// call after call) must not lend its walk to the group of the one before.
+TEST(GroupEnumerator, AGroupOfAnAdapterMadeAnewInItsPlaceIsStale)
+{
+    const Ints before{1, 5, 5};
+    const Ints after{9, 9, 8};
+    RangeEnumerator first(before);
+    RangeEnumerator second(after);
+    std::optional<GroupEnumerator<int>> adapter;
+    adapter.emplace(first);
+    adapter->first();
+    adapter->next();
+    const Group<int> kept = adapter->current();
+    adapter.reset();
+    adapter.emplace(second);
+    adapter->first();
+    adapter->next();
+    EXPECT_EQ(adapter->current().first, 8);
+    auto walk = kept.elements();
+    EXPECT_THROW(walk.first(), GroupEnumerator<int>::Exceptions);
+}
+
 // The walk's first() stands on the element already read; a second walk goes
-// on from where the first stopped, so after a whole walk it finds nothing;
-// current() twice gives the same element; the adapter's current() twice the
-// same group.
+// on from where the first stopped, and one after a whole walk throws, never
+// a plausible empty group; current() twice gives the same element; the
+// adapter's current() twice the same group.
 TEST(GroupEnumerator, ASecondWalkGoesOnFromWhereTheFirstStopped)
 {
     const Ints values{4, 4, 4, 4, 9};
@@ -159,11 +184,58 @@ TEST(GroupEnumerator, ASecondWalkGoesOnFromWhereTheFirstStopped)
     EXPECT_EQ(walk.current(), 4);
     auto again = equal.current().elements();
     EXPECT_EQ(drain(again), (Ints{4, 4, 4})); // the second, third and fourth
-    EXPECT_EQ(drain(again), Ints{});
-    EXPECT_EQ(drain(walk), Ints{});
+    try {
+        drain(again);
+        ADD_FAILURE() << "a walk of a group read to its end did not throw";
+    } catch (GroupEnumerator<int>::Exceptions e) {
+        EXPECT_EQ(e, GroupEnumerator<int>::WALKED_GROUP);
+    }
+    EXPECT_THROW(drain(walk), GroupEnumerator<int>::Exceptions);
+    EXPECT_TRUE(walk.end()); // asked without first(), the walk is at its end
     EXPECT_EQ(equal.current().first, 4);
     equal.next();
     EXPECT_EQ(equal.current().first, 9);
+}
+
+// Two hooks that each walk the group, as a MaxSearch whose func() and cond()
+// each run a pattern over it: the second walk throws, where it would have
+// found nothing, every day refused and the answer "none" without a word.
+class LargestOfThreeOrMore : public MaxSearch<Group<int, int>, long long> {
+protected:
+    long long func(const Group<int, int>& g) const override
+    {
+        auto walk = g.elements();
+        return static_cast<long long>(drain(walk).size()) * g.key;
+    }
+    bool cond(const Group<int, int>& g) const override
+    {
+        auto walk = g.elements();
+        Counting<int> count;
+        count.addEnumerator(&walk);
+        count.run();
+        return count.result() >= 3;
+    }
+};
+
+TEST(GroupEnumerator, TwoHooksThatEachWalkAGroupThrow)
+{
+    const Ints values{7, 7, 7, 9};
+    RangeEnumerator inner(values);
+    GroupEnumerator equal(inner, [](const int& e) { return e; });
+    LargestOfThreeOrMore search;
+    search.addEnumerator(&equal);
+    EXPECT_THROW(search.run(), GroupEnumerator<int>::Exceptions);
+
+    // Two runs over the groups within one group: the second restarts the
+    // inner adapter on the outer group's walk, read to its end.
+    equal.first();
+    auto sevens = equal.current().elements();
+    GroupEnumerator within(sevens);
+    Counting<Group<int>> count;
+    count.addEnumerator(&within);
+    count.run();
+    EXPECT_EQ(count.result(), 1U);
+    EXPECT_THROW(count.run(), GroupEnumerator<int>::Exceptions);
 }
 
 class FindOdd : public LinearSearch<int> {
@@ -390,6 +462,33 @@ INSTANTIATE_TEST_SUITE_P(ZeroOneTwoN, GroupPositions,
                                            StretchCase{{1, 9, 7, 8, 6, 5, 2, 3, 1}, 4, 4},
                                            StretchCase{{5, 4, 3, 9, 8, 7}, 3, 1}));
 
+// A rule by key is called once an element, however the groups are walked:
+// not at all, in part or to their end, and across a restart.
+TEST(GroupEnumerator, ARuleByKeyIsCalledOnceAnElement)
+{
+    const Ints values{11, 12, 25, 31, 32, 33};
+    RangeEnumerator inner(values);
+    std::size_t calls = 0;
+    GroupEnumerator tens(inner, [&calls](const int& e) {
+        ++calls;
+        return e / 10;
+    });
+    EXPECT_EQ(groups(tens), (Groups{{11, 12}, {25}, {31, 32, 33}}));
+    EXPECT_EQ(calls, values.size());
+    calls = 0;
+    tens.first();
+    auto walk = tens.current().elements();
+    walk.first();
+    tens.next(); // the first group left after its first element
+    tens.next();
+    walk = tens.current().elements();
+    walk.first();
+    walk.next();
+    tens.next(); // the third group left after its second element
+    EXPECT_TRUE(tens.end());
+    EXPECT_EQ(calls, values.size());
+}
+
 // The relation is asked of an element and the one before it, not the first.
 TEST(GroupEnumerator, ARelationComparesNeighbours)
 {
@@ -397,6 +496,35 @@ TEST(GroupEnumerator, ARelationComparesNeighbours)
     RangeEnumerator inner(values);
     GroupEnumerator rising(inner, std::less<int>());
     EXPECT_EQ(groups(rising), (Groups{{1, 2, 3}, {2, 5}, {5}}));
+}
+
+// An Item that can be copied but not assigned, nor default-constructed,
+// grouped by a key (a relation's key is an Item, which must be copyable).
+struct Fixed {
+    const int value;
+};
+
+template <typename Key>
+Groups values(GroupEnumerator<Fixed, Key>& en)
+{
+    Groups out;
+    for (en.first(); !en.end(); en.next()) {
+        auto walk = en.current().elements();
+        out.emplace_back();
+        for (walk.first(); !walk.end(); walk.next()) {
+            out.back().push_back(walk.current().value);
+        }
+    }
+    return out;
+}
+
+TEST(GroupEnumerator, GroupsAnItemThatCannotBeAssigned)
+{
+    const std::vector<Fixed> items{{4}, {4}, {3}, {5}};
+    RangeEnumerator inner(items);
+    GroupEnumerator equal(inner, [](const Fixed& e) { return e.value; });
+    EXPECT_EQ(values(equal), (Groups{{4, 4}, {3}, {5}}));
+    EXPECT_EQ(values(equal), (Groups{{4, 4}, {3}, {5}}));
 }
 
 } // namespace

@@ -113,6 +113,38 @@ TEST(MergeEnumerator, TrustsTheOrder)
     EXPECT_EQ(en.endedBy(), EndedBy::END_OF_INPUT);
 }
 
+// A comparator that holds both ways for equal elements (<= for <) would
+// never pair them: the step that meets two such elements throws, and the
+// steps before it are merged as they should be.
+struct AtMost {
+    bool operator()(const int& a, const int& b) const { return a <= b; }
+};
+
+TEST(MergeEnumerator, ThrowsWhereTheComparatorHoldsBothWays)
+{
+    VectorEnumerator<int> first({1, 3, 5});
+    VectorEnumerator<int> second({2, 5});
+    MergeEnumerator<int, AtMost> en(first, second);
+    en.first();
+    EXPECT_EQ(en.current().first, 1);
+    en.next();
+    EXPECT_EQ(en.current().second, 2);
+    en.next();
+    EXPECT_EQ(en.current().first, 3);
+    try {
+        en.next();
+        ADD_FAILURE() << "5 and 5 were merged by a comparator that holds both ways";
+    } catch (MergeEnumerator<int, AtMost>::Exceptions e) {
+        EXPECT_EQ(e, (MergeEnumerator<int, AtMost>::NONSTRICT_ORDER));
+    }
+
+    VectorEnumerator<int> equal({4});
+    VectorEnumerator<int> same({4});
+    MergeEnumerator<int, std::less_equal<int>> atOnce(equal, same);
+    using LessEqualMerge = MergeEnumerator<int, std::less_equal<int>>;
+    EXPECT_THROW(atOnce.first(), LessEqualMerge::Exceptions);
+}
+
 TEST(MergeEnumerator, RefusesOneEnumeratorAsBothInputs)
 {
     VectorEnumerator<int> both({1, 2});

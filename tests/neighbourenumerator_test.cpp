@@ -109,6 +109,22 @@ TEST(NeighbourEnumerator, EndsOnAMalformedItemAndSaysSo)
     EXPECT_EQ(en.endedBy(), EndedBy::MALFORMED_ITEM);
 }
 
+// A stream that fails right after its first element gives no pair, and says
+// why from first() on.
+TEST(NeighbourEnumerator, AStreamThatFailsAfterItsFirstElementGivesNoPair)
+{
+    std::stringstream ss("4 x 5");
+    StringStreamEnumerator<int> inner(ss);
+    NeighbourEnumerator en(inner);
+    en.first();
+    EXPECT_TRUE(en.end());
+    EXPECT_EQ(en.endedBy(), EndedBy::MALFORMED_ITEM);
+    EndingEnumerator<int> unread({4}, EndedBy::READ_ERROR);
+    NeighbourEnumerator pairsOfOne(unread);
+    EXPECT_EQ(pairs(pairsOfOne), Pairs{});
+    EXPECT_EQ(pairsOfOne.endedBy(), EndedBy::READ_ERROR);
+}
+
 TEST(NeighbourEnumerator, ForwardsAReadError)
 {
     EndingEnumerator<int> inner({1, 2}, EndedBy::READ_ERROR);
@@ -182,6 +198,23 @@ TEST(NeighbourEnumerator, HandsOutCopiesOfAnyItem)
     ASSERT_EQ(walk.size(), 2U);
     EXPECT_EQ(walk[1].previous, "beta");
     EXPECT_EQ(walk[1].item, "gamma");
+}
+
+// An Item that can be copied but not assigned, nor default-constructed.
+struct Fixed {
+    const int value;
+};
+
+TEST(NeighbourEnumerator, PairsAnItemThatCannotBeAssigned)
+{
+    const std::vector<Fixed> values{{1}, {2}, {3}};
+    RangeEnumerator inner(values);
+    NeighbourEnumerator en(inner);
+    Pairs out;
+    for (en.first(); !en.end(); en.next()) {
+        out.emplace_back(en.current().previous.value, en.current().item.value);
+    }
+    EXPECT_EQ(out, (Pairs{{1, 2}, {2, 3}}));
 }
 
 } // namespace

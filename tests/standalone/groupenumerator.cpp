@@ -8,6 +8,7 @@
 #include <concepts>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -35,6 +36,14 @@ static_assert(!std::constructible_from<GroupEnumerator<int>, Enumerator<int>&&>)
 static_assert(!std::constructible_from<GroupEnumerator<check::Reading>, Enumerator<check::Reading>&>);
 static_assert(GroupKeyRule<int (*)(const int&), int> && !GroupRelationRule<int (*)(const int&), int>);
 static_assert(GroupRelationRule<std::greater<int>, int> && !GroupKeyRule<std::greater<int>, int>);
+
+// A rule by key may not return a view of its element; a view as an Item is
+// grouped as any Item, its key a copy of it.
+static_assert(GroupKeyView<std::string_view> && GroupKeyView<const char*> && GroupKeyView<char*>);
+static_assert(!GroupKeyView<std::string> && !GroupKeyView<int> && !GroupKeyView<const int*>);
+static_assert(!std::constructible_from<GroupEnumerator<check::Reading, std::string_view>, Enumerator<check::Reading>&,
+                                       std::string_view (*)(const check::Reading&)>);
+static_assert(std::constructible_from<GroupEnumerator<std::string_view>, Enumerator<std::string_view>&>);
 
 template class GroupEnumerator<int>;
 template class Group<int>::Elements;

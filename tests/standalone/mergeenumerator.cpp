@@ -22,6 +22,14 @@ static_assert(!std::constructible_from<MergeEnumerator<int>, Enumerator<int>&&, 
 static_assert(!std::constructible_from<MergeEnumerator<int>, Enumerator<int>&, Enumerator<int>&&>);
 static_assert(!std::constructible_from<MergeEnumerator<int>, Enumerator<int>&&, Enumerator<int>&&>);
 
+// A comparator is a function object, a lambda too; never a pointer, which
+// would be default-constructed null.
+namespace check {
+[[maybe_unused]] auto descending = [](int a, int b) { return a > b; };
+} // namespace check
+static_assert(MergeOrder<std::less<int>, int> && MergeOrder<decltype(check::descending), int>);
+static_assert(!MergeOrder<bool (*)(const int&, const int&), int>);
+
 template class MergeEnumerator<int>;
 template class MergeEnumerator<std::string, std::greater<std::string>>;
 

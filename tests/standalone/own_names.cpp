@@ -33,6 +33,8 @@ void ConvertsTemporaryIntoView();
 struct Printable {};
 int describe(int v);
 void className();
+// The groups' helper.
+int groupSerial(int serial);
 namespace detail {
 [[maybe_unused]] constexpr int own = isInitializerList;
 } // namespace detail
