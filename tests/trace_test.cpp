@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <locale>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,31 @@
 namespace {
 
 using Ints = std::vector<int>;
+
+// The lines of a trace that begin with prefix, each with its newline.
+std::string linesStartingWith(const std::string& trace, std::string_view prefix)
+{
+    std::string lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix)) {
+            lines += line + '\n';
+        }
+    }
+    return lines;
+}
+
+// The trace of a P run over the items, showing the first shown elements.
+template <typename P, typename Items>
+std::string traceOf(const Items& items, std::size_t shown = TraceTo::all)
+{
+    RangeEnumerator inOrder(items);
+    std::ostringstream out;
+    Traced<P> pattern({out, shown});
+    pattern.addEnumerator(&inOrder);
+    pattern.run();
+    return out.str();
+}
 
 class Evens : public Counting<int> {
 protected:
@@ -758,19 +785,7 @@ run Largest -> 2 elements, found() true, opt() ?, optElem() {8, #2}
 TEST(Trace, CharactersStringsAndDoublesAreShownExactly)
 {
     const std::string_view text = "'\"\\\x01";
-    RangeEnumerator characters(text);
-    std::ostringstream chars;
-    Traced<Counting<char>> count(chars);
-    count.addEnumerator(&characters);
-    count.run();
-    std::string lines;
-    std::istringstream in(chars.str());
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("    cond(")) {
-            lines += line + '\n';
-        }
-    }
-    EXPECT_EQ(lines, R"(    cond('\'') -> true
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<char>>(text), "    cond("), R"(    cond('\'') -> true
     cond('"') -> true
     cond('\\') -> true
     cond('\x01') -> true
@@ -788,6 +803,180 @@ TEST(Trace, CharactersStringsAndDoublesAreShownExactly)
     total.addEnumerator(&numbers);
     total.run();
     EXPECT_NE(sum.str().find("run Total -> 2 elements, result() 0.30000000000000004\n"), std::string::npos);
+}
+
+// A tab, a NUL and DEL are escaped in a string as in a character; a byte from
+// 0x80 on is kept, so that UTF-8 reads as it is.
+TEST(Trace, StringsEscapeEveryControlByteAndKeepTheOthers)
+{
+    const std::vector<std::string> lines{"a\tb", std::string("\0\x7f", 2), "\xc3\xa9t\xe9"};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<std::string>>(lines), "    cond("),
+              "    cond(\"a\\tb\") -> true\n"
+              "    cond(\"\\x00\\x7f\") -> true\n"
+              "    cond(\"\xc3\xa9t\xe9\") -> true\n");
+    const std::string_view bytes("\0\x7f\t\xe9", 4);
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<char>>(bytes), "    cond("), "    cond('\\x00') -> true\n"
+                                                                              "    cond('\\x7f') -> true\n"
+                                                                              "    cond('\\t') -> true\n"
+                                                                              "    cond('\xe9') -> true\n");
+    const std::vector<double> numbers{2.5, 1e300, -0.0};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<double>>(numbers), "    cond("), R"(    cond(2.5) -> true
+    cond(1e+300) -> true
+    cond(-0) -> true
+)");
+}
+
+// A reading whose << writes its number, as the stream's locale says.
+struct Reading {
+    int value = 0;
+};
+std::ostream& operator<<(std::ostream& out, const Reading& r)
+{
+    return out << r.value;
+}
+
+// Groups of three digits, as a locale of a user's may write numbers.
+class Thousands : public std::numpunct<char> {
+protected:
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Trace, AnElementsOwnOutputIsWrittenInTheClassicLocaleWhateverTheGlobalOne)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Thousands));
+    std::ostringstream grouped;
+    grouped << Reading{12345};
+    const std::vector<Reading> readings{{12345}};
+    const std::string trace = traceOf<Counting<Reading>>(readings);
+    std::locale::global(before);
+    ASSERT_EQ(grouped.str(), "12,345");
+    EXPECT_EQ(linesStartingWith(trace, "    cond("), "    cond(12345) -> true\n");
+}
+
+// The largest even number: odd ones are rejected by cond() after func().
+class LargestEven : public MaxSearch<int, int> {
+protected:
+    int func(const int& e) const override { return e; }
+    bool cond(const int& e) const override { return e % 2 == 0; }
+};
+
+// A rejected element, before the first accepted one or after it, shows no
+// comparison; a search that accepts none says found() false.
+TEST(Trace, MaxSearchComparesOnlyTheElementsThatCondAccepts)
+{
+    EXPECT_EQ(traceOf<LargestEven>(Ints{3, 4, 5}), R"(LargestEven.addEnumerator(enumerator)
+run LargestEven
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 3
+    whileCond(3) -> true
+  loopCond() -> true
+  enumerator.current() -> 3
+  body(3)
+    func(3) -> 3
+    cond(3) -> false
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 4
+    whileCond(4) -> true
+  loopCond() -> true
+  enumerator.current() -> 4
+  body(4)
+    func(4) -> 4
+    cond(4) -> true
+    kept (the first accepted)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 5
+    whileCond(5) -> true
+  loopCond() -> true
+  enumerator.current() -> 5
+  body(5)
+    func(5) -> 5
+    cond(5) -> false
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> true
+  loopCond() -> false
+run LargestEven -> 3 elements, found() true, opt() 4, optElem() 4
+)");
+    EXPECT_EQ(traceOf<LargestEven>(Ints{7}, 0), R"(LargestEven.addEnumerator(enumerator)
+run LargestEven
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run LargestEven -> 1 element, found() false
+)");
+}
+
+// The sum of at most two numbers after a header number, which first() reads
+// without asking end(): a loop of the program's own, with its own loopCond(),
+// which never calls whileCond().
+class TwoAfterTheHeader : public Procedure<int> {
+protected:
+    void init() override { _taken = 0; }
+    void first() override
+    {
+        _enor->first();
+        _header = _enor->current();
+        _enor->next();
+    }
+    bool loopCond() const override { return !_enor->end() && _taken < 2; }
+    void body(const int& e) override
+    {
+        ++_taken;
+        _sum += e;
+    }
+
+private:
+    int _taken = 0;
+    int _header = 0;
+    long _sum = 0;
+};
+
+// The walk counts the header, which only current() stood on, and the number
+// at which loopCond() stopped, which only end() stood on.
+TEST(Trace, AnOwnLoopCondIsTracedAsItCallsAndTheWalkCountsWhatEachCallStoodOn)
+{
+    EXPECT_EQ(traceOf<TwoAfterTheHeader>(Ints{9, 1, 2, 3}), R"(TwoAfterTheHeader.addEnumerator(enumerator)
+run TwoAfterTheHeader
+  init()
+  first()
+    enumerator.first()
+    enumerator.current() -> 9
+    enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> true
+  enumerator.current() -> 1
+  body(1)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> true
+  enumerator.current() -> 2
+  body(2)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> false
+run TwoAfterTheHeader -> 4 elements
+)");
+    EXPECT_EQ(traceOf<TwoAfterTheHeader>(Ints{9}, 0), R"(TwoAfterTheHeader.addEnumerator(enumerator)
+run TwoAfterTheHeader
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run TwoAfterTheHeader -> 1 element
+)");
 }
 
 TEST(Trace, PairsAndCStringsAreShownByTheirParts)
