@@ -173,27 +173,51 @@ void describe(std::string& s, const T& v, std::size_t position)
     }
 }
 
-// A class's name, the same bytes from GCC and Clang: the last part of its
-// qualified name, without template arguments.
+// The compiler's signature of this function, which names T.
 template <typename T>
-std::string className()
+const char* signature()
 {
-    const std::string_view pretty = __PRETTY_FUNCTION__;
+#if defined(_MSC_VER) && !defined(__clang__)
+    return __FUNCSIG__;
+#else
+    return __PRETTY_FUNCTION__;
+#endif
+}
+
+// A class's own name in a signature() of GCC, Clang or MSVC: the last part of
+// its qualified name, without template arguments; "(unnamed)" for a class
+// without a name.
+inline std::string classNameIn(std::string_view text)
+{
+    std::string_view type = text;
+    if (const std::size_t with = type.find("T = "); with != std::string_view::npos && type.ends_with(']')) {
+        type = type.substr(with + 4, type.size() - with - 5);
+    } else if (const std::size_t open = type.find("signature<"), close = type.rfind(">(void)");
+               open != std::string_view::npos && close != std::string_view::npos && close > open) {
+        type = type.substr(open + 10, close - open - 10);
+    }
     std::string name;
     int nesting = 0;
-    for (const char c : pretty.substr(pretty.find("T = ") + 4)) {
-        if (c == '<') {
+    for (std::size_t i = 0; i < type.size(); ++i) {
+        const char c = type[i];
+        if (c == '\'' || c == '"' || c == '`') {
+            const char close = c == '`' ? '\'' : c;
+            while (++i < type.size() && type[i] != close) {
+                i += type[i] == '\\' ? 1 : 0;
+            }
+        } else if (c == '<' || c == '(' || c == '[' || c == '{') {
             ++nesting;
-        } else if (c == '>') {
+        } else if (c == '>' || c == ')' || c == ']' || c == '}') {
             --nesting;
-        } else if (nesting == 0 && (c == ']' || c == ';')) {
-            break;
-        } else if (nesting == 0) {
+        } else if (nesting == 0 && ((c == ':' && i + 1 < type.size() && type[i + 1] == ':') ||
+                                    (c == ' ' && (name == "struct" || name == "class" || name == "union")))) {
+            name.clear();
+            i += c == ':' ? 1 : 0;
+        } else if (nesting == 0 && c != ' ') {
             name += c;
         }
     }
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return name.empty() ? "(unnamed)" : name;
 }
 
 // What the traces of one thread share: the depth of the calls under way,
@@ -415,7 +439,7 @@ public:
     template <typename... Args>
     explicit TracedBase(const TraceTo& to, Args&&... args)
         : P(std::forward<Args>(args)...),
-          _core(to, className<P>()),
+          _core(to, classNameIn(signature<P>())),
           _tracing(_core)
     {
         if (this->_enor != nullptr) {

@@ -1085,6 +1085,39 @@ TEST(Trace, TheRunIsNamedAfterTheClassAlone)
     EXPECT_EQ(out.str(), "Local.addEnumerator(enumerator)\nWarmest.addEnumerator(nullptr)\n");
 }
 
+// A count of fields between separators, a class template of a character.
+template <char Separator>
+class Fields : public Counting<std::string> {
+};
+
+// A '>' among the template arguments ends none of them, and a class without a
+// name is named so, the same with GCC and Clang.
+TEST(Trace, AnyClassIsNamedAlikeByEveryCompiler)
+{
+    [[maybe_unused]] struct : Counting<int> {
+    } unnamed;
+    std::ostringstream out;
+    Traced<Fields<'>'>> fields(out);
+    Traced<decltype(unnamed)> count(out);
+    fields.addEnumerator(nullptr);
+    count.addEnumerator(nullptr);
+    EXPECT_EQ(out.str(), "Fields.addEnumerator(nullptr)\n(unnamed).addEnumerator(nullptr)\n");
+}
+
+// MSVC's signatures, which no build here compiles, are read as GCC's and Clang's.
+TEST(Trace, AClassIsNamedFromMsvcsSignatureOfIt)
+{
+    using patterns::detail::classNameIn;
+    const std::string prefix = "const char *__cdecl patterns::detail::signature<";
+    EXPECT_EQ(classNameIn(prefix + "class Evens>(void)"), "Evens");
+    EXPECT_EQ(classNameIn(prefix + "class `anonymous namespace'::Warmest<struct std::greater_equal<int> > >(void)"),
+              "Warmest");
+    EXPECT_EQ(classNameIn(prefix + "struct `void __cdecl f(class std::basic_string<char>)'::`2'::Local>(void)"),
+              "Local");
+    EXPECT_EQ(classNameIn(prefix + "struct Fields<62> >(void)"), "Fields");
+    EXPECT_EQ(classNameIn(prefix + "struct <unnamed-type-unnamed> >(void)"), "(unnamed)");
+}
+
 // The calls of the hooks and of the enumerator, in order, into one log.
 class LoggedEvens : public Counting<int> {
 public:
