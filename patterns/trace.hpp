@@ -19,8 +19,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "groupenumerator.hpp"
 #include "linearsearch.hpp"
 #include "maxsearch.hpp"
+#include "mergeenumerator.hpp"
+#include "neighbourenumerator.hpp"
 #include "numberedenumerator.hpp"
 #include "summation.hpp"
 
@@ -76,14 +79,11 @@ concept Printable = requires(std::ostream& out, const T& v) {
 };
 // clang-format on
 
-template <typename T>
-inline constexpr bool isPair = false;
-template <typename First, typename Second>
-inline constexpr bool isPair<std::pair<First, Second>> = true;
-template <typename T>
-inline constexpr bool isNumbered = false;
-template <typename Item>
-inline constexpr bool isNumbered<Numbered<Item>> = true;
+// Whether T is a specialisation of the class template Of.
+template <typename T, template <typename...> class Of>
+inline constexpr bool isA = false;
+template <template <typename...> class Of, typename... Args>
+inline constexpr bool isA<Of<Args...>, Of> = true;
 
 inline void appendQuoted(std::string& s, std::string_view text, char quote)
 {
@@ -126,7 +126,8 @@ inline void appendCount(std::string& s, std::size_t n)
 }
 
 // Appends v as the trace shows it; an element without << shows its position
-// in the walk (position > 0), any other value without it a '?'.
+// in the walk (position > 0), any other value without it a '?'. A group's
+// elements are not walked.
 template <typename T>
 void describe(std::string& s, const T& v, std::size_t position)
 {
@@ -148,13 +149,39 @@ void describe(std::string& s, const T& v, std::size_t position)
         } else {
             appendQuoted(s, v, '"');
         }
-    } else if constexpr (isNumbered<U>) {
+    } else if constexpr (isA<U, Numbered>) {
         s += '{';
         describe(s, v.position, 0);
         s += ", ";
         describe(s, v.item, position);
         s += '}';
-    } else if constexpr (isPair<U>) {
+    } else if constexpr (std::is_same_v<U, MergeSide>) {
+        s += v == MergeSide::FIRST ? "FIRST" : v == MergeSide::SECOND ? "SECOND" : "BOTH";
+    } else if constexpr (isA<U, Neighbours>) {
+        s += '{';
+        describe(s, v.previous, position);
+        s += ", ";
+        describe(s, v.item, position > 0 ? position + 1 : 0);
+        s += '}';
+    } else if constexpr (isA<U, Group>) {
+        s += '{';
+        describe(s, v.key, 0);
+        s += ", ";
+        describe(s, v.first, 0);
+        s += ", ...}";
+    } else if constexpr (isA<U, Merged>) {
+        s += '{';
+        describe(s, v.side, 0);
+        if (v.side != MergeSide::SECOND) {
+            s += ", ";
+            describe(s, v.first, position);
+        }
+        if (v.side != MergeSide::FIRST) {
+            s += ", ";
+            describe(s, v.second, position);
+        }
+        s += '}';
+    } else if constexpr (isA<U, std::pair>) {
         s += '{';
         describe(s, v.first, position);
         s += ", ";

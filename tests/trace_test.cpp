@@ -18,10 +18,13 @@
 #include <gtest/gtest.h>
 
 #include "patterns/counting.hpp"
+#include "patterns/groupenumerator.hpp"
 #include "patterns/intervalenumerator.hpp"
 #include "patterns/linearsearch.hpp"
 #include "patterns/lineenumerator.hpp"
 #include "patterns/maxsearch.hpp"
+#include "patterns/mergeenumerator.hpp"
+#include "patterns/neighbourenumerator.hpp"
 #include "patterns/numberedenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
@@ -779,6 +782,120 @@ run Largest
     enumerator.first()
   ... cut after 0 elements
 run Largest -> 2 elements, found() true, opt() ?, optElem() {8, #2}
+)");
+}
+
+// The body() lines of a traced count over the elements of in.
+template <typename Item>
+std::string bodiesOfACount(Enumerator<Item>& in)
+{
+    std::ostringstream out;
+    Traced<Counting<Item>> count(out);
+    count.addEnumerator(&in);
+    count.run();
+    return linesStartingWith(out.str(), "  body(");
+}
+
+struct ByVAscending {
+    bool operator()(const Opaque& l, const Opaque& r) const { return l.v < r.v; }
+};
+
+// Each element of an adapter is shown by its parts, as a Numbered is; a part
+// without << is the position of its element in the adapter's input (a
+// Neighbours', a Merged's) or a '?' (a Group's, which is not walked).
+TEST(Trace, TheAdaptersElementsAreShownByTheirParts)
+{
+    const Ints rising{1, 3, 2};
+    RangeEnumerator risingIn(rising);
+    NeighbourEnumerator pairs(risingIn);
+    EXPECT_EQ(bodiesOfACount(pairs), "  body({1, 3})\n  body({3, 2})\n");
+
+    const std::vector<Opaque> opaque{{11}, {12}, {25}};
+    RangeEnumerator opaqueIn(opaque);
+    NeighbourEnumerator opaquePairs(opaqueIn);
+    EXPECT_EQ(bodiesOfACount(opaquePairs), "  body({#1, #2})\n  body({#2, #3})\n");
+
+    const Ints runs{1, 1, 2};
+    RangeEnumerator runsIn(runs);
+    GroupEnumerator equal(runsIn);
+    EXPECT_EQ(bodiesOfACount(equal), "  body({1, 1, ...})\n  body({2, 2, ...})\n");
+
+    GroupEnumerator tens(opaqueIn, [](const Opaque& e) { return e.v / 10; });
+    EXPECT_EQ(bodiesOfACount(tens), "  body({1, ?, ...})\n  body({2, ?, ...})\n");
+    struct Decade {
+        int d = 0;
+        bool operator==(const Decade&) const = default;
+    };
+    GroupEnumerator decades(opaqueIn, [](const Opaque& e) { return Decade{e.v / 10}; });
+    EXPECT_EQ(bodiesOfACount(decades), "  body({?, ?, ...})\n  body({?, ?, ...})\n");
+
+    const Ints left{1, 3};
+    const Ints right{3, 4};
+    RangeEnumerator leftIn(left);
+    RangeEnumerator rightIn(right);
+    MergeEnumerator merged(leftIn, rightIn);
+    EXPECT_EQ(bodiesOfACount(merged), "  body({FIRST, 1})\n  body({BOTH, 3, 3})\n  body({SECOND, 4})\n");
+
+    const std::vector<Opaque> twelve{{12}};
+    RangeEnumerator twelveIn(twelve);
+    MergeEnumerator<Opaque, ByVAscending> opaqueMerged(opaqueIn, twelveIn);
+    EXPECT_EQ(bodiesOfACount(opaqueMerged), "  body({FIRST, #1})\n  body({BOTH, #2, #2})\n  body({FIRST, #3})\n");
+}
+
+// The groups of at least two elements, each walked by cond().
+class LongRuns : public Counting<Group<int>> {
+protected:
+    bool cond(const Group<int>& g) const override
+    {
+        auto elements = g.elements();
+        int n = 0;
+        for (elements.first(); !elements.end(); elements.next()) {
+            ++n;
+        }
+        return n >= 2;
+    }
+};
+
+// A hook that walks a group reads the stream under the adapter, which the
+// trace does not show and reads nothing of: the count is the untraced one.
+TEST(Trace, AHookThatWalksAGroupOfAStreamCountsAsUntraced)
+{
+    std::size_t untraced = 0;
+    {
+        std::stringstream text("1 1 2 3 3");
+        StringStreamEnumerator<int> numbers(text);
+        GroupEnumerator groups(numbers);
+        LongRuns runs;
+        runs.addEnumerator(&groups);
+        runs.run();
+        untraced = runs.result();
+    }
+    std::stringstream text("1 1 2 3 3");
+    StringStreamEnumerator<int> numbers(text);
+    GroupEnumerator groups(numbers);
+    std::ostringstream out;
+    Traced<LongRuns> runs({out, 1});
+    runs.addEnumerator(&groups);
+    runs.run();
+    EXPECT_EQ(untraced, 2U);
+    EXPECT_EQ(runs.result(), untraced);
+    EXPECT_EQ(out.str(), R"(LongRuns.addEnumerator(enumerator)
+run LongRuns
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> {1, 1, ...}
+    whileCond({1, 1, ...}) -> true
+  loopCond() -> true
+  enumerator.current() -> {1, 1, ...}
+  body({1, 1, ...})
+    cond({1, 1, ...}) -> true
+    add({1, 1, ...})
+  enumerator.next()
+  ... cut after 1 element
+run LongRuns -> 3 elements, result() 2
 )");
 }
 
