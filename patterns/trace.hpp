@@ -420,6 +420,7 @@ public:
     explicit TracingEnumerator(TraceCore& core) : _core(&core) {}
 
     void trace(Enumerator<Item>* inner) { _inner = inner; }
+    [[nodiscard]] Enumerator<Item>* inner() const { return _inner; }
 
     void first() override
     {
@@ -476,7 +477,13 @@ public:
     }
     TracedBase(const TracedBase&) = delete;
     TracedBase& operator=(const TracedBase&) = delete;
-    ~TracedBase() override = default;
+    // P's destructor, which runs after this one, finds the enumerator it was given.
+    ~TracedBase() override
+    {
+        if (this->_enor == &_tracing) {
+            this->_enor = _tracing.inner();
+        }
+    }
 
 protected:
     // Reports name(e) around forward(), which calls P's hook once, and

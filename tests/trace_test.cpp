@@ -1162,6 +1162,42 @@ run EvensOf -> 1 element, result() 0
 )");
 }
 
+// A search that says, when it dies, whether its enumerator had elements left.
+class SaysWhatIsLeft : public FirstNegative {
+public:
+    explicit SaysWhatIsLeft(bool& left) : _left(&left) {}
+    SaysWhatIsLeft(const SaysWhatIsLeft&) = delete;
+    SaysWhatIsLeft& operator=(const SaysWhatIsLeft&) = delete;
+    ~SaysWhatIsLeft() override { *_left = _enor != nullptr && !_enor->end(); }
+
+private:
+    bool* _left;
+};
+
+// The pattern's own destructor, which runs after the trace is gone, finds the
+// enumerator it was given, untraced.
+TEST(Trace, ThePatternsOwnDestructorStillFindsItsEnumerator)
+{
+    const Ints numbers{-1, 2};
+    RangeEnumerator inOrder(numbers);
+    bool left = false;
+    std::ostringstream out;
+    {
+        Traced<SaysWhatIsLeft> search({out, 0}, left);
+        search.addEnumerator(&inOrder);
+        search.run();
+    }
+    EXPECT_TRUE(left);
+    EXPECT_EQ(out.str(), R"(SaysWhatIsLeft.addEnumerator(enumerator)
+run SaysWhatIsLeft
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run SaysWhatIsLeft -> 1 element, found() true, elem() -1
+)");
+}
+
 class NoZero : public Counting<int> {
 protected:
     bool cond(const int& e) const override
