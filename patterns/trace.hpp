@@ -85,13 +85,14 @@ inline constexpr bool isA = false;
 template <template <typename...> class Of, typename... Args>
 inline constexpr bool isA<Of<Args...>, Of> = true;
 
-inline void appendQuoted(std::string& s, std::string_view text, char quote)
+// Appends text with its control bytes escaped, and the quote and '\\' too
+// where the text is quoted; bytes from 0x80 on as they are.
+inline void appendEscaped(std::string& s, std::string_view text, std::optional<char> quote)
 {
     static constexpr std::string_view hex = "0123456789abcdef";
-    s += quote;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == quote || c == '\\') {
+        if (quote && (c == *quote || c == '\\')) {
             s += '\\';
             s += c;
         } else if (c == '\n') {
@@ -108,6 +109,12 @@ inline void appendQuoted(std::string& s, std::string_view text, char quote)
             s += c;
         }
     }
+}
+
+inline void appendQuoted(std::string& s, std::string_view text, char quote)
+{
+    s += quote;
+    appendEscaped(s, text, quote);
     s += quote;
 }
 
@@ -191,7 +198,7 @@ void describe(std::string& s, const T& v, std::size_t position)
         std::ostringstream out;
         out.imbue(std::locale::classic());
         out << v;
-        s += out.str();
+        appendEscaped(s, out.str(), std::nullopt);
     } else if (position > 0) {
         s += '#';
         appendNumber(s, position);

@@ -971,6 +971,25 @@ TEST(Trace, AnElementsOwnOutputIsWrittenInTheClassicLocaleWhateverTheGlobalOne)
     EXPECT_EQ(linesStartingWith(trace, "    cond("), "    cond(12345) -> true\n");
 }
 
+// An angler's catch, whose << writes a line of its own, and quotes as they are.
+struct Catch {
+    std::string angler;
+    int fish = 0;
+};
+std::ostream& operator<<(std::ostream& out, const Catch& c)
+{
+    return out << c.angler << ": " << c.fish << '\n';
+}
+
+// Each call stays one line: an element's own output shows its control bytes
+// escaped, as a string does, and everything else as written.
+TEST(Trace, AnElementsOwnOutputStaysOnTheLineOfItsCall)
+{
+    const std::vector<Catch> catches{{"Anna \"A\"\t\\", 3}};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<Catch>>(catches), "    cond("),
+              "    cond(Anna \"A\"\\t\\: 3\\n) -> true\n");
+}
+
 // The largest even number: odd ones are rejected by cond() after func().
 class LargestEven : public MaxSearch<int, int> {
 protected:
