@@ -3,6 +3,7 @@
 
 #include "patterns/trace.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <locale>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -601,6 +603,38 @@ run Primes
   loopCond() -> false
 run Primes -> 2 elements, result() 1
 )");
+}
+
+// The trace of the primes in [2, last], a run in each hook.
+std::string primesTrace(int last)
+{
+    IntervalEnumerator numbers(2, last);
+    std::ostringstream out;
+    Traced<Primes> primes(out, out);
+    primes.addEnumerator(&numbers);
+    primes.run();
+    return out.str();
+}
+
+// Two threads trace nested runs at once, each to a stream of its own: the
+// nesting is each thread's, so each trace is the one a thread alone writes.
+TEST(Trace, TracesOnTwoThreadsAtOnceDoNotIndentEachOther)
+{
+    const std::string alone = primesTrace(300);
+    std::atomic<int> ready = 0;
+    const auto together = [&ready] {
+        ++ready;
+        while (ready < 2) {
+            std::this_thread::yield();
+        }
+        return primesTrace(300);
+    };
+    std::string other;
+    std::thread thread([&] { other = together(); });
+    const std::string mine = together();
+    thread.join();
+    EXPECT_EQ(mine, alone);
+    EXPECT_EQ(other, alone);
 }
 
 TEST(Trace, TwoPatternsOverOneStreamAreTwoBlocksAndTheSecondReadsOn)
