@@ -1276,6 +1276,59 @@ TEST(Trace, AHookThatThrowsShowsWhereAndTheExceptionPassesThrough)
         << trace;
 }
 
+// 1, 2, 3, whose next() throws when asked past 2, once.
+class FailsOnce : public Enumerator<int> {
+public:
+    void first() override { _i = 1; }
+    void next() override
+    {
+        if (_i == 2 && !_failed) {
+            _failed = true;
+            throw std::runtime_error("read");
+        }
+        ++_i;
+    }
+    bool end() const override { return _i > 3; }
+    int current() const override { return _i; }
+
+private:
+    int _i = 1;
+    bool _failed = false;
+};
+
+// An enumerator that throws after the cut: the depth and the cut are restored
+// on the way out, so the next run is traced afresh.
+TEST(Trace, AnEnumeratorThatThrowsAfterTheCutLeavesTheNextRunTracedAfresh)
+{
+    FailsOnce numbers;
+    std::ostringstream out;
+    Traced<Evens> evens({out, 1});
+    evens.addEnumerator(&numbers);
+    EXPECT_THROW(evens.run(), std::runtime_error);
+    EXPECT_EQ(out.str(), R"(Evens.addEnumerator(enumerator)
+run Evens
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 1
+    whileCond(1) -> true
+  loopCond() -> true
+  enumerator.current() -> 1
+  body(1)
+    cond(1) -> false
+  enumerator.next()
+  ... cut after 1 element
+run Evens -> 2 elements, throws
+)");
+    out.str("");
+    evens.run();
+    EXPECT_EQ(evens.result(), 1U);
+    EXPECT_EQ(linesStartingWith(out.str(), "run"), "run Evens\nrun Evens -> 3 elements, result() 1\n");
+    EXPECT_EQ(linesStartingWith(out.str(), "  body"), "  body(1)\n");
+}
+
 // A class template's name is shown without its arguments, the same with
 // every compiler; so is a class declared inside a function.
 TEST(Trace, TheRunIsNamedAfterTheClassAlone)
