@@ -382,10 +382,10 @@ public:
         if (!_shown) {
             return;
         }
-        if (_result.empty() && std::uncaught_exceptions() > _uncaught) {
+        if (!_result && std::uncaught_exceptions() > _uncaught) {
             _result = "throws";
         }
-        const std::string tail = _result.empty() ? std::string() : " -> " + _result;
+        const std::string tail = _result ? " -> " + *_result : std::string();
         try {
             if (traceThread.openCall == this) {
                 const std::string end = tail + '\n';
@@ -405,8 +405,8 @@ public:
     void result(Text text)
     {
         if (_shown) {
-            _result.clear();
-            text(_result);
+            _result.emplace();
+            text(*_result);
         }
     }
 
@@ -416,7 +416,7 @@ private:
     int _uncaught;
     bool _shown;
     std::string _line;
-    std::string _result;
+    std::optional<std::string> _result;
 };
 
 // Hands every call on to the enumerator it traces, once, and reports it with

@@ -1024,6 +1024,21 @@ TEST(Trace, AnElementsOwnOutputStaysOnTheLineOfItsCall)
               "    cond(Anna \"A\"\\t\\: 3\\n) -> true\n");
 }
 
+// A value whose << writes nothing.
+struct Blank {};
+std::ostream& operator<<(std::ostream& out, const Blank& /*b*/)
+{
+    return out;
+}
+
+// An answer that shows as nothing is still an answer: the arrow stands.
+TEST(Trace, AResultThatShowsAsNothingKeepsItsArrow)
+{
+    const std::vector<Blank> blanks{{}};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<Blank>>(blanks), "    enumerator.current("),
+              "    enumerator.current() -> \n");
+}
+
 // The largest even number: odd ones are rejected by cond() after func().
 class LargestEven : public MaxSearch<int, int> {
 protected:
