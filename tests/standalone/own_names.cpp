@@ -33,6 +33,10 @@ void ConvertsTemporaryIntoView();
 struct Printable {};
 int describe(int v);
 void className();
+void classNameIn();
+const char* signature();
+[[maybe_unused]] constexpr bool isA = false;
+void appendEscaped();
 namespace detail {
 [[maybe_unused]] constexpr int own = isInitializerList;
 } // namespace detail
