@@ -19,8 +19,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "groupenumerator.hpp"
 #include "linearsearch.hpp"
 #include "maxsearch.hpp"
+#include "mergeenumerator.hpp"
+#include "neighbourenumerator.hpp"
 #include "numberedenumerator.hpp"
 #include "summation.hpp"
 
@@ -76,22 +79,20 @@ concept Printable = requires(std::ostream& out, const T& v) {
 };
 // clang-format on
 
-template <typename T>
-inline constexpr bool isPair = false;
-template <typename First, typename Second>
-inline constexpr bool isPair<std::pair<First, Second>> = true;
-template <typename T>
-inline constexpr bool isNumbered = false;
-template <typename Item>
-inline constexpr bool isNumbered<Numbered<Item>> = true;
+// Whether T is a specialisation of the class template Of.
+template <typename T, template <typename...> class Of>
+inline constexpr bool isA = false;
+template <template <typename...> class Of, typename... Args>
+inline constexpr bool isA<Of<Args...>, Of> = true;
 
-inline void appendQuoted(std::string& s, std::string_view text, char quote)
+// Appends text with its control bytes escaped, and the quote and '\\' too
+// where the text is quoted; bytes from 0x80 on as they are.
+inline void appendEscaped(std::string& s, std::string_view text, std::optional<char> quote)
 {
     static constexpr std::string_view hex = "0123456789abcdef";
-    s += quote;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == quote || c == '\\') {
+        if (quote && (c == *quote || c == '\\')) {
             s += '\\';
             s += c;
         } else if (c == '\n') {
@@ -108,6 +109,12 @@ inline void appendQuoted(std::string& s, std::string_view text, char quote)
             s += c;
         }
     }
+}
+
+inline void appendQuoted(std::string& s, std::string_view text, char quote)
+{
+    s += quote;
+    appendEscaped(s, text, quote);
     s += quote;
 }
 
@@ -126,7 +133,8 @@ inline void appendCount(std::string& s, std::size_t n)
 }
 
 // Appends v as the trace shows it; an element without << shows its position
-// in the walk (position > 0), any other value without it a '?'.
+// in the walk (position > 0), any other value without it a '?'. A group's
+// elements are not walked.
 template <typename T>
 void describe(std::string& s, const T& v, std::size_t position)
 {
@@ -148,13 +156,39 @@ void describe(std::string& s, const T& v, std::size_t position)
         } else {
             appendQuoted(s, v, '"');
         }
-    } else if constexpr (isNumbered<U>) {
+    } else if constexpr (isA<U, Numbered>) {
         s += '{';
         describe(s, v.position, 0);
         s += ", ";
         describe(s, v.item, position);
         s += '}';
-    } else if constexpr (isPair<U>) {
+    } else if constexpr (std::is_same_v<U, MergeSide>) {
+        s += v == MergeSide::FIRST ? "FIRST" : v == MergeSide::SECOND ? "SECOND" : "BOTH";
+    } else if constexpr (isA<U, Neighbours>) {
+        s += '{';
+        describe(s, v.previous, position);
+        s += ", ";
+        describe(s, v.item, position > 0 ? position + 1 : 0);
+        s += '}';
+    } else if constexpr (isA<U, Group>) {
+        s += '{';
+        describe(s, v.key, 0);
+        s += ", ";
+        describe(s, v.first, 0);
+        s += ", ...}";
+    } else if constexpr (isA<U, Merged>) {
+        s += '{';
+        describe(s, v.side, 0);
+        if (v.side != MergeSide::SECOND) {
+            s += ", ";
+            describe(s, v.first, position);
+        }
+        if (v.side != MergeSide::FIRST) {
+            s += ", ";
+            describe(s, v.second, position);
+        }
+        s += '}';
+    } else if constexpr (isA<U, std::pair>) {
         s += '{';
         describe(s, v.first, position);
         s += ", ";
@@ -164,7 +198,7 @@ void describe(std::string& s, const T& v, std::size_t position)
         std::ostringstream out;
         out.imbue(std::locale::classic());
         out << v;
-        s += out.str();
+        appendEscaped(s, out.str(), std::nullopt);
     } else if (position > 0) {
         s += '#';
         appendNumber(s, position);
@@ -173,27 +207,51 @@ void describe(std::string& s, const T& v, std::size_t position)
     }
 }
 
-// A class's name, the same bytes from GCC and Clang: the last part of its
-// qualified name, without template arguments.
+// The compiler's signature of this function, which names T.
 template <typename T>
-std::string className()
+const char* signature()
 {
-    const std::string_view pretty = __PRETTY_FUNCTION__;
+#if defined(_MSC_VER) && !defined(__clang__)
+    return __FUNCSIG__;
+#else
+    return __PRETTY_FUNCTION__;
+#endif
+}
+
+// A class's own name in a signature() of GCC, Clang or MSVC: the last part of
+// its qualified name, without template arguments; "(unnamed)" for a class
+// without a name.
+inline std::string classNameIn(std::string_view text)
+{
+    std::string_view type = text;
+    if (const std::size_t with = type.find("T = "); with != std::string_view::npos && type.ends_with(']')) {
+        type = type.substr(with + 4, type.size() - with - 5);
+    } else if (const std::size_t open = type.find("signature<"), close = type.rfind(">(void)");
+               open != std::string_view::npos && close != std::string_view::npos && close > open) {
+        type = type.substr(open + 10, close - open - 10);
+    }
     std::string name;
     int nesting = 0;
-    for (const char c : pretty.substr(pretty.find("T = ") + 4)) {
-        if (c == '<') {
+    for (std::size_t i = 0; i < type.size(); ++i) {
+        const char c = type[i];
+        if (c == '\'' || c == '"' || c == '`') {
+            const char close = c == '`' ? '\'' : c;
+            while (++i < type.size() && type[i] != close) {
+                i += type[i] == '\\' ? 1 : 0;
+            }
+        } else if (c == '<' || c == '(' || c == '[' || c == '{') {
             ++nesting;
-        } else if (c == '>') {
+        } else if (c == '>' || c == ')' || c == ']' || c == '}') {
             --nesting;
-        } else if (nesting == 0 && (c == ']' || c == ';')) {
-            break;
-        } else if (nesting == 0) {
+        } else if (nesting == 0 && ((c == ':' && i + 1 < type.size() && type[i + 1] == ':') ||
+                                    (c == ' ' && (name == "struct" || name == "class" || name == "union")))) {
+            name.clear();
+            i += c == ':' ? 1 : 0;
+        } else if (nesting == 0 && c != ' ') {
             name += c;
         }
     }
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return name.empty() ? "(unnamed)" : name;
 }
 
 // What the traces of one thread share: the depth of the calls under way,
@@ -324,10 +382,10 @@ public:
         if (!_shown) {
             return;
         }
-        if (_result.empty() && std::uncaught_exceptions() > _uncaught) {
+        if (!_result && std::uncaught_exceptions() > _uncaught) {
             _result = "throws";
         }
-        const std::string tail = _result.empty() ? std::string() : " -> " + _result;
+        const std::string tail = _result ? " -> " + *_result : std::string();
         try {
             if (traceThread.openCall == this) {
                 const std::string end = tail + '\n';
@@ -347,8 +405,8 @@ public:
     void result(Text text)
     {
         if (_shown) {
-            _result.clear();
-            text(_result);
+            _result.emplace();
+            text(*_result);
         }
     }
 
@@ -358,7 +416,7 @@ private:
     int _uncaught;
     bool _shown;
     std::string _line;
-    std::string _result;
+    std::optional<std::string> _result;
 };
 
 // Hands every call on to the enumerator it traces, once, and reports it with
@@ -369,6 +427,7 @@ public:
     explicit TracingEnumerator(TraceCore& core) : _core(&core) {}
 
     void trace(Enumerator<Item>* inner) { _inner = inner; }
+    [[nodiscard]] Enumerator<Item>* inner() const { return _inner; }
 
     void first() override
     {
@@ -415,7 +474,7 @@ public:
     template <typename... Args>
     explicit TracedBase(const TraceTo& to, Args&&... args)
         : P(std::forward<Args>(args)...),
-          _core(to, className<P>()),
+          _core(to, classNameIn(signature<P>())),
           _tracing(_core)
     {
         if (this->_enor != nullptr) {
@@ -425,7 +484,13 @@ public:
     }
     TracedBase(const TracedBase&) = delete;
     TracedBase& operator=(const TracedBase&) = delete;
-    ~TracedBase() override = default;
+    // P's destructor, which runs after this one, finds the enumerator it was given.
+    ~TracedBase() override
+    {
+        if (this->_enor == &_tracing) {
+            this->_enor = _tracing.inner();
+        }
+    }
 
 protected:
     // Reports name(e) around forward(), which calls P's hook once, and

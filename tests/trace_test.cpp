@@ -3,23 +3,30 @@
 
 #include "patterns/trace.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
+#include <locale>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "patterns/counting.hpp"
+#include "patterns/groupenumerator.hpp"
 #include "patterns/intervalenumerator.hpp"
 #include "patterns/linearsearch.hpp"
 #include "patterns/lineenumerator.hpp"
 #include "patterns/maxsearch.hpp"
+#include "patterns/mergeenumerator.hpp"
+#include "patterns/neighbourenumerator.hpp"
 #include "patterns/numberedenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
@@ -30,6 +37,31 @@
 namespace {
 
 using Ints = std::vector<int>;
+
+// The lines of a trace that begin with prefix, each with its newline.
+std::string linesStartingWith(const std::string& trace, std::string_view prefix)
+{
+    std::string lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix)) {
+            lines += line + '\n';
+        }
+    }
+    return lines;
+}
+
+// The trace of a P run over the items, showing the first shown elements.
+template <typename P, typename Items>
+std::string traceOf(const Items& items, std::size_t shown = TraceTo::all)
+{
+    RangeEnumerator inOrder(items);
+    std::ostringstream out;
+    Traced<P> pattern({out, shown});
+    pattern.addEnumerator(&inOrder);
+    pattern.run();
+    return out.str();
+}
 
 class Evens : public Counting<int> {
 protected:
@@ -573,6 +605,38 @@ run Primes -> 2 elements, result() 1
 )");
 }
 
+// The trace of the primes in [2, last], a run in each hook.
+std::string primesTrace(int last)
+{
+    IntervalEnumerator numbers(2, last);
+    std::ostringstream out;
+    Traced<Primes> primes(out, out);
+    primes.addEnumerator(&numbers);
+    primes.run();
+    return out.str();
+}
+
+// Two threads trace nested runs at once, each to a stream of its own: the
+// nesting is each thread's, so each trace is the one a thread alone writes.
+TEST(Trace, TracesOnTwoThreadsAtOnceDoNotIndentEachOther)
+{
+    const std::string alone = primesTrace(300);
+    std::atomic<int> ready = 0;
+    const auto together = [&ready] {
+        ++ready;
+        while (ready < 2) {
+            std::this_thread::yield();
+        }
+        return primesTrace(300);
+    };
+    std::string other;
+    std::thread thread([&] { other = together(); });
+    const std::string mine = together();
+    thread.join();
+    EXPECT_EQ(mine, alone);
+    EXPECT_EQ(other, alone);
+}
+
 TEST(Trace, TwoPatternsOverOneStreamAreTwoBlocksAndTheSecondReadsOn)
 {
     std::stringstream text("-1 2");
@@ -755,22 +819,124 @@ run Largest -> 2 elements, found() true, opt() ?, optElem() {8, #2}
 )");
 }
 
+// The body() lines of a traced count over the elements of in.
+template <typename Item>
+std::string bodiesOfACount(Enumerator<Item>& in)
+{
+    std::ostringstream out;
+    Traced<Counting<Item>> count(out);
+    count.addEnumerator(&in);
+    count.run();
+    return linesStartingWith(out.str(), "  body(");
+}
+
+struct ByVAscending {
+    bool operator()(const Opaque& l, const Opaque& r) const { return l.v < r.v; }
+};
+
+// Each element of an adapter is shown by its parts, as a Numbered is; a part
+// without << is the position of its element in the adapter's input (a
+// Neighbours', a Merged's) or a '?' (a Group's, which is not walked).
+TEST(Trace, TheAdaptersElementsAreShownByTheirParts)
+{
+    const Ints rising{1, 3, 2};
+    RangeEnumerator risingIn(rising);
+    NeighbourEnumerator pairs(risingIn);
+    EXPECT_EQ(bodiesOfACount(pairs), "  body({1, 3})\n  body({3, 2})\n");
+
+    const std::vector<Opaque> opaque{{11}, {12}, {25}};
+    RangeEnumerator opaqueIn(opaque);
+    NeighbourEnumerator opaquePairs(opaqueIn);
+    EXPECT_EQ(bodiesOfACount(opaquePairs), "  body({#1, #2})\n  body({#2, #3})\n");
+
+    const Ints runs{1, 1, 2};
+    RangeEnumerator runsIn(runs);
+    GroupEnumerator equal(runsIn);
+    EXPECT_EQ(bodiesOfACount(equal), "  body({1, 1, ...})\n  body({2, 2, ...})\n");
+
+    GroupEnumerator tens(opaqueIn, [](const Opaque& e) { return e.v / 10; });
+    EXPECT_EQ(bodiesOfACount(tens), "  body({1, ?, ...})\n  body({2, ?, ...})\n");
+    struct Decade {
+        int d = 0;
+        bool operator==(const Decade&) const = default;
+    };
+    GroupEnumerator decades(opaqueIn, [](const Opaque& e) { return Decade{e.v / 10}; });
+    EXPECT_EQ(bodiesOfACount(decades), "  body({?, ?, ...})\n  body({?, ?, ...})\n");
+
+    const Ints left{1, 3};
+    const Ints right{3, 4};
+    RangeEnumerator leftIn(left);
+    RangeEnumerator rightIn(right);
+    MergeEnumerator merged(leftIn, rightIn);
+    EXPECT_EQ(bodiesOfACount(merged), "  body({FIRST, 1})\n  body({BOTH, 3, 3})\n  body({SECOND, 4})\n");
+
+    const std::vector<Opaque> twelve{{12}};
+    RangeEnumerator twelveIn(twelve);
+    MergeEnumerator<Opaque, ByVAscending> opaqueMerged(opaqueIn, twelveIn);
+    EXPECT_EQ(bodiesOfACount(opaqueMerged), "  body({FIRST, #1})\n  body({BOTH, #2, #2})\n  body({FIRST, #3})\n");
+}
+
+// The groups of at least two elements, each walked by cond().
+class LongRuns : public Counting<Group<int>> {
+protected:
+    bool cond(const Group<int>& g) const override
+    {
+        auto elements = g.elements();
+        int n = 0;
+        for (elements.first(); !elements.end(); elements.next()) {
+            ++n;
+        }
+        return n >= 2;
+    }
+};
+
+// A hook that walks a group reads the stream under the adapter, which the
+// trace does not show and reads nothing of: the count is the untraced one.
+TEST(Trace, AHookThatWalksAGroupOfAStreamCountsAsUntraced)
+{
+    std::size_t untraced = 0;
+    {
+        std::stringstream text("1 1 2 3 3");
+        StringStreamEnumerator<int> numbers(text);
+        GroupEnumerator groups(numbers);
+        LongRuns runs;
+        runs.addEnumerator(&groups);
+        runs.run();
+        untraced = runs.result();
+    }
+    std::stringstream text("1 1 2 3 3");
+    StringStreamEnumerator<int> numbers(text);
+    GroupEnumerator groups(numbers);
+    std::ostringstream out;
+    Traced<LongRuns> runs({out, 1});
+    runs.addEnumerator(&groups);
+    runs.run();
+    EXPECT_EQ(untraced, 2U);
+    EXPECT_EQ(runs.result(), untraced);
+    EXPECT_EQ(out.str(), R"(LongRuns.addEnumerator(enumerator)
+run LongRuns
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> {1, 1, ...}
+    whileCond({1, 1, ...}) -> true
+  loopCond() -> true
+  enumerator.current() -> {1, 1, ...}
+  body({1, 1, ...})
+    cond({1, 1, ...}) -> true
+    add({1, 1, ...})
+  enumerator.next()
+  ... cut after 1 element
+run LongRuns -> 3 elements, result() 2
+)");
+}
+
 TEST(Trace, CharactersStringsAndDoublesAreShownExactly)
 {
     const std::string_view text = "'\"\\\x01";
-    RangeEnumerator characters(text);
-    std::ostringstream chars;
-    Traced<Counting<char>> count(chars);
-    count.addEnumerator(&characters);
-    count.run();
-    std::string lines;
-    std::istringstream in(chars.str());
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("    cond(")) {
-            lines += line + '\n';
-        }
-    }
-    EXPECT_EQ(lines, R"(    cond('\'') -> true
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<char>>(text), "    cond("), R"(    cond('\'') -> true
     cond('"') -> true
     cond('\\') -> true
     cond('\x01') -> true
@@ -788,6 +954,214 @@ TEST(Trace, CharactersStringsAndDoublesAreShownExactly)
     total.addEnumerator(&numbers);
     total.run();
     EXPECT_NE(sum.str().find("run Total -> 2 elements, result() 0.30000000000000004\n"), std::string::npos);
+}
+
+// A tab, a NUL and DEL are escaped in a string as in a character; a byte from
+// 0x80 on is kept, so that UTF-8 reads as it is.
+TEST(Trace, StringsEscapeEveryControlByteAndKeepTheOthers)
+{
+    const std::vector<std::string> lines{"a\tb", std::string("\0\x7f", 2), "\xc3\xa9t\xe9"};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<std::string>>(lines), "    cond("),
+              "    cond(\"a\\tb\") -> true\n"
+              "    cond(\"\\x00\\x7f\") -> true\n"
+              "    cond(\"\xc3\xa9t\xe9\") -> true\n");
+    const std::string_view bytes("\0\x7f\t\xe9", 4);
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<char>>(bytes), "    cond("), "    cond('\\x00') -> true\n"
+                                                                              "    cond('\\x7f') -> true\n"
+                                                                              "    cond('\\t') -> true\n"
+                                                                              "    cond('\xe9') -> true\n");
+    const std::vector<double> numbers{2.5, 1e300, -0.0};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<double>>(numbers), "    cond("), R"(    cond(2.5) -> true
+    cond(1e+300) -> true
+    cond(-0) -> true
+)");
+}
+
+// A reading whose << writes its number, as the stream's locale says.
+struct Reading {
+    int value = 0;
+};
+std::ostream& operator<<(std::ostream& out, const Reading& r)
+{
+    return out << r.value;
+}
+
+// Groups of three digits, as a locale of a user's may write numbers.
+class Thousands : public std::numpunct<char> {
+protected:
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Trace, AnElementsOwnOutputIsWrittenInTheClassicLocaleWhateverTheGlobalOne)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Thousands));
+    std::ostringstream grouped;
+    grouped << Reading{12345};
+    const std::vector<Reading> readings{{12345}};
+    const std::string trace = traceOf<Counting<Reading>>(readings);
+    std::locale::global(before);
+    ASSERT_EQ(grouped.str(), "12,345");
+    EXPECT_EQ(linesStartingWith(trace, "    cond("), "    cond(12345) -> true\n");
+}
+
+// An angler's catch, whose << writes a line of its own, and quotes as they are.
+struct Catch {
+    std::string angler;
+    int fish = 0;
+};
+std::ostream& operator<<(std::ostream& out, const Catch& c)
+{
+    return out << c.angler << ": " << c.fish << '\n';
+}
+
+// Each call stays one line: an element's own output shows its control bytes
+// escaped, as a string does, and everything else as written.
+TEST(Trace, AnElementsOwnOutputStaysOnTheLineOfItsCall)
+{
+    const std::vector<Catch> catches{{"Anna \"A\"\t\\", 3}};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<Catch>>(catches), "    cond("),
+              "    cond(Anna \"A\"\\t\\: 3\\n) -> true\n");
+}
+
+// A value whose << writes nothing.
+struct Blank {};
+std::ostream& operator<<(std::ostream& out, const Blank& /*b*/)
+{
+    return out;
+}
+
+// An answer that shows as nothing is still an answer: the arrow stands.
+TEST(Trace, AResultThatShowsAsNothingKeepsItsArrow)
+{
+    const std::vector<Blank> blanks{{}};
+    EXPECT_EQ(linesStartingWith(traceOf<Counting<Blank>>(blanks), "    enumerator.current("),
+              "    enumerator.current() -> \n");
+}
+
+// The largest even number: odd ones are rejected by cond() after func().
+class LargestEven : public MaxSearch<int, int> {
+protected:
+    int func(const int& e) const override { return e; }
+    bool cond(const int& e) const override { return e % 2 == 0; }
+};
+
+// A rejected element, before the first accepted one or after it, shows no
+// comparison; a search that accepts none says found() false.
+TEST(Trace, MaxSearchComparesOnlyTheElementsThatCondAccepts)
+{
+    EXPECT_EQ(traceOf<LargestEven>(Ints{3, 4, 5}), R"(LargestEven.addEnumerator(enumerator)
+run LargestEven
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 3
+    whileCond(3) -> true
+  loopCond() -> true
+  enumerator.current() -> 3
+  body(3)
+    func(3) -> 3
+    cond(3) -> false
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 4
+    whileCond(4) -> true
+  loopCond() -> true
+  enumerator.current() -> 4
+  body(4)
+    func(4) -> 4
+    cond(4) -> true
+    kept (the first accepted)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 5
+    whileCond(5) -> true
+  loopCond() -> true
+  enumerator.current() -> 5
+  body(5)
+    func(5) -> 5
+    cond(5) -> false
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> true
+  loopCond() -> false
+run LargestEven -> 3 elements, found() true, opt() 4, optElem() 4
+)");
+    EXPECT_EQ(traceOf<LargestEven>(Ints{7}, 0), R"(LargestEven.addEnumerator(enumerator)
+run LargestEven
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run LargestEven -> 1 element, found() false
+)");
+}
+
+// The sum of at most two numbers after a header number, which first() reads
+// without asking end(): a loop of the program's own, with its own loopCond(),
+// which never calls whileCond().
+class TwoAfterTheHeader : public Procedure<int> {
+protected:
+    void init() override { _taken = 0; }
+    void first() override
+    {
+        _enor->first();
+        _header = _enor->current();
+        _enor->next();
+    }
+    bool loopCond() const override { return !_enor->end() && _taken < 2; }
+    void body(const int& e) override
+    {
+        ++_taken;
+        _sum += e;
+    }
+
+private:
+    int _taken = 0;
+    int _header = 0;
+    long _sum = 0;
+};
+
+// The walk counts the header, which only current() stood on, and the number
+// at which loopCond() stopped, which only end() stood on.
+TEST(Trace, AnOwnLoopCondIsTracedAsItCallsAndTheWalkCountsWhatEachCallStoodOn)
+{
+    EXPECT_EQ(traceOf<TwoAfterTheHeader>(Ints{9, 1, 2, 3}), R"(TwoAfterTheHeader.addEnumerator(enumerator)
+run TwoAfterTheHeader
+  init()
+  first()
+    enumerator.first()
+    enumerator.current() -> 9
+    enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> true
+  enumerator.current() -> 1
+  body(1)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> true
+  enumerator.current() -> 2
+  body(2)
+  enumerator.next()
+  loopCond()
+    enumerator.end() -> false
+  loopCond() -> false
+run TwoAfterTheHeader -> 4 elements
+)");
+    EXPECT_EQ(traceOf<TwoAfterTheHeader>(Ints{9}, 0), R"(TwoAfterTheHeader.addEnumerator(enumerator)
+run TwoAfterTheHeader
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run TwoAfterTheHeader -> 1 element
+)");
 }
 
 TEST(Trace, PairsAndCStringsAreShownByTheirParts)
@@ -856,6 +1230,42 @@ run EvensOf -> 1 element, result() 0
 )");
 }
 
+// A search that says, when it dies, whether its enumerator had elements left.
+class SaysWhatIsLeft : public FirstNegative {
+public:
+    explicit SaysWhatIsLeft(bool& left) : _left(&left) {}
+    SaysWhatIsLeft(const SaysWhatIsLeft&) = delete;
+    SaysWhatIsLeft& operator=(const SaysWhatIsLeft&) = delete;
+    ~SaysWhatIsLeft() override { *_left = _enor != nullptr && !_enor->end(); }
+
+private:
+    bool* _left;
+};
+
+// The pattern's own destructor, which runs after the trace is gone, finds the
+// enumerator it was given, untraced.
+TEST(Trace, ThePatternsOwnDestructorStillFindsItsEnumerator)
+{
+    const Ints numbers{-1, 2};
+    RangeEnumerator inOrder(numbers);
+    bool left = false;
+    std::ostringstream out;
+    {
+        Traced<SaysWhatIsLeft> search({out, 0}, left);
+        search.addEnumerator(&inOrder);
+        search.run();
+    }
+    EXPECT_TRUE(left);
+    EXPECT_EQ(out.str(), R"(SaysWhatIsLeft.addEnumerator(enumerator)
+run SaysWhatIsLeft
+  init()
+  first()
+    enumerator.first()
+  ... cut after 0 elements
+run SaysWhatIsLeft -> 1 element, found() true, elem() -1
+)");
+}
+
 class NoZero : public Counting<int> {
 protected:
     bool cond(const int& e) const override
@@ -881,6 +1291,59 @@ TEST(Trace, AHookThatThrowsShowsWhereAndTheExceptionPassesThrough)
         << trace;
 }
 
+// 1, 2, 3, whose next() throws when asked past 2, once.
+class FailsOnce : public Enumerator<int> {
+public:
+    void first() override { _i = 1; }
+    void next() override
+    {
+        if (_i == 2 && !_failed) {
+            _failed = true;
+            throw std::runtime_error("read");
+        }
+        ++_i;
+    }
+    bool end() const override { return _i > 3; }
+    int current() const override { return _i; }
+
+private:
+    int _i = 1;
+    bool _failed = false;
+};
+
+// An enumerator that throws after the cut: the depth and the cut are restored
+// on the way out, so the next run is traced afresh.
+TEST(Trace, AnEnumeratorThatThrowsAfterTheCutLeavesTheNextRunTracedAfresh)
+{
+    FailsOnce numbers;
+    std::ostringstream out;
+    Traced<Evens> evens({out, 1});
+    evens.addEnumerator(&numbers);
+    EXPECT_THROW(evens.run(), std::runtime_error);
+    EXPECT_EQ(out.str(), R"(Evens.addEnumerator(enumerator)
+run Evens
+  init()
+  first()
+    enumerator.first()
+  loopCond()
+    enumerator.end() -> false
+    enumerator.current() -> 1
+    whileCond(1) -> true
+  loopCond() -> true
+  enumerator.current() -> 1
+  body(1)
+    cond(1) -> false
+  enumerator.next()
+  ... cut after 1 element
+run Evens -> 2 elements, throws
+)");
+    out.str("");
+    evens.run();
+    EXPECT_EQ(evens.result(), 1U);
+    EXPECT_EQ(linesStartingWith(out.str(), "run"), "run Evens\nrun Evens -> 3 elements, result() 1\n");
+    EXPECT_EQ(linesStartingWith(out.str(), "  body"), "  body(1)\n");
+}
+
 // A class template's name is shown without its arguments, the same with
 // every compiler; so is a class declared inside a function.
 TEST(Trace, TheRunIsNamedAfterTheClassAlone)
@@ -894,6 +1357,39 @@ TEST(Trace, TheRunIsNamedAfterTheClassAlone)
     local.addEnumerator(&numbers);
     warmest.addEnumerator(nullptr);
     EXPECT_EQ(out.str(), "Local.addEnumerator(enumerator)\nWarmest.addEnumerator(nullptr)\n");
+}
+
+// A count of fields between separators, a class template of a character.
+template <char Separator>
+class Fields : public Counting<std::string> {
+};
+
+// A '>' among the template arguments ends none of them, and a class without a
+// name is named so, the same with GCC and Clang.
+TEST(Trace, AnyClassIsNamedAlikeByEveryCompiler)
+{
+    [[maybe_unused]] struct : Counting<int> {
+    } unnamed;
+    std::ostringstream out;
+    Traced<Fields<'>'>> fields(out);
+    Traced<decltype(unnamed)> count(out);
+    fields.addEnumerator(nullptr);
+    count.addEnumerator(nullptr);
+    EXPECT_EQ(out.str(), "Fields.addEnumerator(nullptr)\n(unnamed).addEnumerator(nullptr)\n");
+}
+
+// MSVC's signatures, which no build here compiles, are read as GCC's and Clang's.
+TEST(Trace, AClassIsNamedFromMsvcsSignatureOfIt)
+{
+    using patterns::detail::classNameIn;
+    const std::string prefix = "const char *__cdecl patterns::detail::signature<";
+    EXPECT_EQ(classNameIn(prefix + "class Evens>(void)"), "Evens");
+    EXPECT_EQ(classNameIn(prefix + "class `anonymous namespace'::Warmest<struct std::greater_equal<int> > >(void)"),
+              "Warmest");
+    EXPECT_EQ(classNameIn(prefix + "struct `void __cdecl f(class std::basic_string<char>)'::`2'::Local>(void)"),
+              "Local");
+    EXPECT_EQ(classNameIn(prefix + "struct Fields<62> >(void)"), "Fields");
+    EXPECT_EQ(classNameIn(prefix + "struct <unnamed-type-unnamed> >(void)"), "(unnamed)");
 }
 
 // The calls of the hooks and of the enumerator, in order, into one log.

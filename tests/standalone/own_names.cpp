@@ -35,6 +35,10 @@ int describe(int v);
 void className();
 // The groups' helper.
 int groupSerial(int serial);
+void classNameIn();
+const char* signature();
+[[maybe_unused]] constexpr bool isA = false;
+void appendEscaped();
 namespace detail {
 [[maybe_unused]] constexpr int own = isInitializerList;
 } // namespace detail
