@@ -30,5 +30,7 @@ set(NEAR_MISSES
     "22|summation_add_const|void add\\(const Item&\\) override"
     "23|enumerator_first_const|void first\\(\\) override"
     "24|procedure_init_const|void init\\(\\) override")
-# GCC and Clang, for a final function and for a deleted one.
+# GCC and Clang, for a final function and for a deleted one: the error, and
+# then what NEAR_MISS_TOLD adds, the note's quoted line.
+set(NEAR_MISS_ERROR "overriding final function|overrides a 'final' function|overriding deleted function|cannot override a deleted function")
 set(NEAR_MISS_TOLD "(overriding final function|overrides a 'final' function|overriding deleted function|cannot override a deleted function).*// write: ")
