@@ -50,17 +50,20 @@ template <typename Item, typename Key = Item>
 class Group {
 public:
     // The group's elements, read once, in step with the adapter's input:
-    // first() stands on the element already read, and a second walk goes on
-    // from where the last one stopped; once the group is read to its end,
-    // first() throws GroupEnumerator<Item, Key>::WALKED_GROUP. Once the
+    // first() stands on the element already read. A second pattern over the
+    // same walk goes on from where the first stopped; first() throws
+    // GroupEnumerator<Item, Key>::WALKED_GROUP on a group read to its end,
+    // and on a new walk of a group that another walk has read into. Once the
     // adapter has moved on, each call throws STALE_GROUP.
     class Elements : public Enumerator<Item> {
     public:
         void first() override
         {
-            if (!from()._inGroup) {
+            const GroupEnumerator<Item, Key>& adapter = from();
+            if (!adapter._inGroup || (!_started && adapter._readInto)) {
                 throw GroupEnumerator<Item, Key>::WALKED_GROUP;
             }
+            _started = true;
         }
         void next() override { from().advanceInGroup(); }
         bool end() const override { return !from()._inGroup; }
@@ -81,6 +84,7 @@ public:
 
         GroupEnumerator<Item, Key>* _adapter;
         std::size_t _serial;
+        bool _started = false;
     };
 
     // Value-initialises the key and the element; its walk throws STALE_GROUP.
@@ -176,6 +180,7 @@ protected:
         _serial = patterns::detail::groupSerial.fetch_add(1, std::memory_order_relaxed) + 1;
         _end = _inner->end();
         _inGroup = !_end;
+        _readInto = false;
         if (!_end) {
             _first.emplace(_inner->current());
             _key = _nextKey ? std::move(*_nextKey) : _keyOf(*_first);
@@ -187,6 +192,7 @@ protected:
         if (!_inGroup) {
             return;
         }
+        _readInto = true;
         if (_related) {
             _previous.emplace(_inner->current());
             _inner->next();
@@ -214,6 +220,8 @@ protected:
     std::size_t _serial = 0;
     bool _end = true;
     bool _inGroup = false;
+    // A walk has read past the group's first element.
+    bool _readInto = false;
     std::optional<Key> _key;
     std::optional<Item> _first;
     std::optional<Item> _previous;

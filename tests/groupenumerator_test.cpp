@@ -167,34 +167,88 @@ TEST(GroupEnumerator, AGroupOfAnAdapterMadeAnewInItsPlaceIsStale)
     EXPECT_THROW(walk.first(), GroupEnumerator<int>::Exceptions);
 }
 
-// The walk's first() stands on the element already read; a second walk goes
-// on from where the first stopped, and one after a whole walk throws, never
-// a plausible empty group; current() twice gives the same element; the
-// adapter's current() twice the same group.
-TEST(GroupEnumerator, ASecondWalkGoesOnFromWhereTheFirstStopped)
+// The walk's first() stands on the element already read; a second pattern
+// over the same walk goes on from where the first stopped; a new walk of a
+// group that a walk has read into throws, and so does one after a whole
+// walk, never a plausible group cut short or empty; current() twice gives the
+// same element; the adapter's current() twice the same group.
+TEST(GroupEnumerator, OneWalkGoesOnAndANewWalkOfAGroupReadIntoThrows)
 {
     const Ints values{4, 4, 4, 4, 9};
     RangeEnumerator inner(values);
     GroupEnumerator equal(inner);
     equal.first();
+    // A walk that stopped on the first element has read nothing: a new one
+    // walks the whole group.
+    auto looked = equal.current().elements();
+    looked.first();
+    EXPECT_EQ(looked.current(), 4);
     auto walk = equal.current().elements();
     walk.first();
     walk.next();
     EXPECT_EQ(walk.current(), 4);
     EXPECT_EQ(walk.current(), 4);
     auto again = equal.current().elements();
-    EXPECT_EQ(drain(again), (Ints{4, 4, 4})); // the second, third and fourth
     try {
-        drain(again);
+        again.first();
+        ADD_FAILURE() << "a new walk of a group read into did not throw";
+    } catch (GroupEnumerator<int>::Exceptions e) {
+        EXPECT_EQ(e, GroupEnumerator<int>::WALKED_GROUP);
+    }
+    EXPECT_EQ(drain(walk), (Ints{4, 4, 4})); // the second, third and fourth
+    try {
+        drain(walk);
         ADD_FAILURE() << "a walk of a group read to its end did not throw";
     } catch (GroupEnumerator<int>::Exceptions e) {
         EXPECT_EQ(e, GroupEnumerator<int>::WALKED_GROUP);
     }
-    EXPECT_THROW(drain(walk), GroupEnumerator<int>::Exceptions);
+    EXPECT_THROW(drain(looked), GroupEnumerator<int>::Exceptions);
     EXPECT_TRUE(walk.end()); // asked without first(), the walk is at its end
     EXPECT_EQ(equal.current().first, 4);
     equal.next();
     EXPECT_EQ(equal.current().first, 9);
+    auto nine = equal.current().elements();
+    EXPECT_EQ(drain(nine), (Ints{9}));
+}
+
+class FindNegative : public LinearSearch<int> {
+protected:
+    bool cond(const int& e) const override { return e < 0; }
+};
+
+// Two hooks that each walk one group, the first stopping early: the second
+// throws, where it would have gone on from the first one's stop.
+using ByParity = Group<int, bool>;
+
+class SumOfGroupsWithANegative : public Summation<ByParity, long long> {
+protected:
+    void init() override { *_result = 0; }
+    bool cond(const ByParity& g) const override
+    {
+        auto walk = g.elements();
+        FindNegative negative;
+        negative.addEnumerator(&walk);
+        negative.run();
+        return negative.found();
+    }
+    void add(const ByParity& g) override
+    {
+        auto walk = g.elements();
+        for (const int e : drain(walk)) {
+            *_result += e;
+        }
+    }
+};
+
+TEST(GroupEnumerator, ASecondHookAfterASearchThatStoppedEarlyThrows)
+{
+    const Ints values{3, -1, 5, 2, 2};
+    RangeEnumerator inner(values);
+    GroupEnumerator byParity(inner, [](const int& e) { return e % 2 == 0; });
+    SumOfGroupsWithANegative sum;
+    sum.addEnumerator(&byParity);
+    using Thrown = GroupEnumerator<int, bool>::Exceptions;
+    EXPECT_THROW(sum.run(), Thrown);
 }
 
 // Two hooks that each walk the group, as a MaxSearch whose func() and cond()
