@@ -104,15 +104,15 @@ inline std::string decimal(double value)
 }
 
 // A recipe's whole main(): return recipe("sum_average", "FILE", argc, argv,
-// solve). usage names the arguments, one word each; with another number of
-// them it prints "usage: <program> <usage>". solve(arguments) prints the
-// answer, or throws a Failure; what else it throws is reported too.
+// solve). usage names the arguments, one word each, "" for none; with another
+// number of them it prints "usage: <program> <usage>". solve(arguments)
+// prints the answer, or throws a Failure; what else it throws is reported too.
 template <typename Solve>
 int recipe(const char* program, const char* usage, int argc, char* argv[], Solve solve)
 {
     const std::string words = usage;
-    if (argc - 1 != 1 + static_cast<int>(std::count(words.begin(), words.end(), ' '))) {
-        std::cerr << "usage: " << program << ' ' << usage << '\n';
+    if (argc - 1 != std::count(words.begin(), words.end(), ' ') + (words.empty() ? 0 : 1)) {
+        std::cerr << "usage: " << program << (words.empty() ? "" : " ") << usage << '\n';
         return USAGE;
     }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
