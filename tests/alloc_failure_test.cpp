@@ -228,7 +228,9 @@ TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
     const Outcomes outcomes = eachLargeAllocationFailing(
         name + " a " + longCatch + " b\n",
         [&h](std::istream& in) {
-            h = horgasz();
+            // Emptied, not assigned, which bugprone-exception-escape flags here.
+            h.Nev.clear();
+            h.Fogasok.clear();
             in >> h;
         },
         [&](int n) {
