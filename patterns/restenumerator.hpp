@@ -24,6 +24,7 @@ public:
 
     // The first n elements; fewer when the walk ended before them (endedBy()).
     [[nodiscard]] const std::vector<Item>& head() const { return _head; }
+    // Only the plain end followed the head: no element, malformed item or read error.
     [[nodiscard]] bool nothingFollows() const { return _nothingFollows; }
 
     // The first call after the head stands on the element after it; a later
@@ -47,7 +48,7 @@ protected:
         for (_inner->first(); _head.size() < _n && !_inner->end(); _inner->next()) {
             _head.push_back(_inner->current());
         }
-        _nothingFollows = _inner->end();
+        _nothingFollows = _inner->end() && _inner->endedBy() == EndedBy::END_OF_INPUT;
         _fresh = true;
     }
 

@@ -10,8 +10,10 @@
 // This executable replaces the global allocation functions, so it is kept
 // apart from the other tests.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "app/horgasz.hpp"
+#include "examples/cookbook/recipe.hpp"
 #include "patterns/lineenumerator.hpp"
 #include "patterns/readers.hpp"
 #include "patterns/stringstreamenumerator.hpp"
@@ -39,6 +42,8 @@ bool armed = false;
 int failAt = 0;
 int largeAllocations = 0;
 bool failed = false;
+// While true, every allocation sets errno, as a C library may on success.
+bool changesErrno = false;
 
 // Arms the allocator while it lives.
 class LargeAllocationsFail {
@@ -70,6 +75,9 @@ std::string large(char c)
 // NOLINTBEGIN(cppcoreguidelines-no-malloc,hicpp-no-malloc)
 void* operator new(std::size_t size)
 {
+    if (changesErrno) {
+        errno = EDOM;
+    }
     if (armed && size >= limit) {
         ++largeAllocations;
         if (failAt == 0 || largeAllocations == failAt) {
@@ -220,7 +228,9 @@ TEST(AllocationFailure, ALineIsReadWhollyOrNotAtAll)
     const Outcomes outcomes = eachLargeAllocationFailing(
         name + " a " + longCatch + " b\n",
         [&h](std::istream& in) {
-            h = horgasz();
+            // Emptied, not assigned, which bugprone-exception-escape flags here.
+            h.Nev.clear();
+            h.Fogasok.clear();
             in >> h;
         },
         [&](int n) {
@@ -250,6 +260,36 @@ TEST(AllocationFailure, ALineOfNumbersIsReadWhollyOrNotAtAll)
         [&](int n) { EXPECT_TRUE(readName == name && read == numbers) << "large allocation " << n << " failed"; });
     EXPECT_GT(outcomes.thrown, 0) << "no failure of the numbers reached the reader as an exception";
     EXPECT_GT(outcomes.bad, 0) << "no failure of the name set the bad bit";
+}
+
+// A walk that ended on a read error.
+class FailedRead : public Enumerator<int> {
+public:
+    void first() override {}
+    void next() override {}
+    bool end() const override { return true; }
+    int current() const override { return 0; }
+    EndedBy endedBy() const override { return EndedBy::READ_ERROR; }
+};
+
+// recipe.hpp's finish() names the read's errno, not what an allocation on the
+// way to the message left: a path too long for the string's own buffer.
+TEST(AllocationFailure, AReadErrorIsReportedWithTheErrnoOfTheRead)
+{
+    const FailedRead walked;
+    const std::string path(64, 'p');
+    for (const bool withLine : {false, true}) {
+        std::string reason = "no Failure";
+        errno = EIO;
+        changesErrno = true;
+        try {
+            withLine ? finish(walked, path, 3) : finish(walked, path);
+        } catch (const Failure& failure) {
+            reason = failure.reason;
+        }
+        changesErrno = false;
+        EXPECT_EQ(reason, std::strerror(EIO)) << (withLine ? "with a line" : "without a line");
+    }
 }
 
 } // namespace

@@ -163,9 +163,10 @@ TEST(RestEnumerator, ExactlyTwoInAFile)
         {"3\n", {3}, true, EndedBy::END_OF_INPUT},
         {"3 9\r\n", {3, 9}, true, EndedBy::END_OF_INPUT},
         {"3 9 4", {3, 9}, false, EndedBy::NOT_ENDED},
-        {"3 x", {3}, true, EndedBy::MALFORMED_ITEM},
-        {"3 9 x", {3, 9}, true, EndedBy::MALFORMED_ITEM},
-        {"3 9kg", {3}, true, EndedBy::MALFORMED_ITEM},
+        // A malformed word is no plain end: neither two values nor fewer.
+        {"3 x", {3}, false, EndedBy::MALFORMED_ITEM},
+        {"3 9 x", {3, 9}, false, EndedBy::MALFORMED_ITEM},
+        {"3 9kg", {3}, false, EndedBy::MALFORMED_ITEM},
     };
     TempDir dir;
     for (const ExactCase& c : cases) {
@@ -185,7 +186,11 @@ TEST(RestEnumerator, AFailedReadIsAReadErrorWithLibstdcxx)
     SeqInFileEnumerator<int> inner("/proc/self/mem");
     RestEnumerator rest(inner, 1);
     EXPECT_TRUE(rest.head().empty());
+#ifdef _LIBCPP_VERSION
     EXPECT_TRUE(rest.nothingFollows());
+#else
+    EXPECT_FALSE(rest.nothingFollows());
+#endif
     EXPECT_EQ(walkRest(rest), Ints{});
 #ifdef _LIBCPP_VERSION
     EXPECT_EQ(rest.endedBy(), EndedBy::END_OF_INPUT);

@@ -38,10 +38,10 @@ struct Failure {
     Status status;
 };
 
-// A file that cannot be opened or read, for the reason errno gives.
-inline Failure unreadable(const std::string& path)
+// A file that cannot be opened or read, for the reason err gives: errno, read
+// before an allocation may change it (throw makes one before unreadable() runs).
+inline Failure unreadable(const std::string& path, int err)
 {
-    const int err = errno;
     if (err == ENOMEM) {
         throw std::bad_alloc();
     }
@@ -57,7 +57,8 @@ FileEnumerator openFile(const std::string& path)
     try {
         return FileEnumerator(path);
     } catch (typename FileEnumerator::Exceptions) {
-        throw unreadable(path);
+        const int err = errno;
+        throw unreadable(path, err);
     }
 }
 
@@ -67,7 +68,8 @@ FileEnumerator openFile(const std::string& path)
 inline void finish(EndedBy ended, const std::string& what)
 {
     if (ended == EndedBy::READ_ERROR) {
-        throw unreadable(what);
+        const int err = errno;
+        throw unreadable(what, err);
     }
     if (ended == EndedBy::MALFORMED_ITEM) {
         throw Failure{what, "malformed input", MALFORMED};
@@ -86,7 +88,10 @@ template <typename Item>
 void finish(const Enumerator<Item>& walked, const std::string& path, std::size_t line)
 {
     const EndedBy ended = walked.endedBy();
-    finish(ended, ended == EndedBy::MALFORMED_ITEM ? path + ":" + std::to_string(line) : path);
+    if (ended == EndedBy::MALFORMED_ITEM) {
+        finish(ended, path + ":" + std::to_string(line));
+    }
+    finish(ended, path); // no copy of path before a read error's errno is read
 }
 
 // A double in the fewest digits that read back as the same double (3.6,
@@ -99,15 +104,15 @@ inline std::string decimal(double value)
 }
 
 // A recipe's whole main(): return recipe("sum_average", "FILE", argc, argv,
-// solve). usage names the arguments, one word each; with another number of
-// them it prints "usage: <program> <usage>". solve(arguments) prints the
-// answer, or throws a Failure; what else it throws is reported too.
+// solve). usage names the arguments, one word each, "" for none; with another
+// number of them it prints "usage: <program> <usage>". solve(arguments)
+// prints the answer, or throws a Failure; what else it throws is reported too.
 template <typename Solve>
 int recipe(const char* program, const char* usage, int argc, char* argv[], Solve solve)
 {
     const std::string words = usage;
-    if (argc - 1 != 1 + static_cast<int>(std::count(words.begin(), words.end(), ' '))) {
-        std::cerr << "usage: " << program << ' ' << usage << '\n';
+    if (argc - 1 != std::count(words.begin(), words.end(), ' ') + (words.empty() ? 0 : 1)) {
+        std::cerr << "usage: " << program << (words.empty() ? "" : " ") << usage << '\n';
         return USAGE;
     }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
