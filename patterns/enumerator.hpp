@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 #include "readers.hpp"
@@ -16,6 +17,14 @@
 
 namespace patterns::detail {
 
+// What a near miss takes in place of const Item&: a copy, or a reference
+// without its const (NotAnItem when Item is a reference, whose const Item& it is).
+struct NotAnItem {};
+template <typename Item>
+using Copy = std::remove_cvref_t<Item>;
+template <typename Item>
+using Mutable = std::conditional_t<std::is_reference_v<Item>, NotAnItem, std::remove_cv_t<Item>&>;
+
 // A near miss of a hook of the class derived from one of these *Misses bases
 // overrides one of its deleted functions and does not compile; the compiler
 // quotes the line, which says what to write. They are bases of their own, so
@@ -28,6 +37,7 @@ protected:
 public:
     virtual void first() const = delete; // write: void first() override
     virtual void next() const = delete;  // write: void next() override
+    virtual EndedBy endedBy() = delete;  // write: EndedBy endedBy() const override
 };
 
 } // namespace patterns::detail

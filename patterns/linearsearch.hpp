@@ -27,7 +27,10 @@ namespace patterns::detail {
 template <typename Item>
 class LinearSearchMisses : public Procedure<Item> {
 public:
-    virtual bool cond(Item e) const = delete; // write: bool cond(const Item&) const override
+    virtual bool cond(Copy<Item> e) const = delete;    // write: bool cond(const Item&) const override
+    virtual bool cond(Copy<Item> e) = delete;          // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) const = delete; // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) = delete;       // write: bool cond(const Item&) const override
 };
 
 } // namespace patterns::detail

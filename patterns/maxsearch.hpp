@@ -41,8 +41,14 @@ namespace patterns::detail {
 template <typename Item, typename Value>
 class MaxSearchMisses : public Procedure<Item> {
 public:
-    virtual Value func(Item e) const = delete; // write: Value func(const Item&) const override
-    virtual bool cond(Item e) const = delete;  // write: bool cond(const Item&) const override
+    virtual Value func(Copy<Item> e) const = delete;    // write: Value func(const Item&) const override
+    virtual Value func(Copy<Item> e) = delete;          // write: Value func(const Item&) const override
+    virtual Value func(Mutable<Item> e) const = delete; // write: Value func(const Item&) const override
+    virtual Value func(Mutable<Item> e) = delete;       // write: Value func(const Item&) const override
+    virtual bool cond(Copy<Item> e) const = delete;     // write: bool cond(const Item&) const override
+    virtual bool cond(Copy<Item> e) = delete;           // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) const = delete;  // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) = delete;        // write: bool cond(const Item&) const override
 };
 
 } // namespace patterns::detail

@@ -23,11 +23,17 @@ protected:
     ~ProcedureMisses() = default;
 
 public:
-    virtual void init() const = delete;                  // write: void init() override
-    virtual void body(Item e) = delete;                  // write: void body(const Item&) override
-    virtual void body(const Item& e) const = delete;     // write: void body(const Item&) override
-    virtual void first() const = delete;                 // write: void first() override
-    virtual bool whileCond(Item current) const = delete; // write: bool whileCond(const Item&) const override
+    virtual void init() const = delete;                           // write: void init() override
+    virtual void first() const = delete;                          // write: void first() override
+    virtual void body(Copy<Item> e) = delete;                     // write: void body(const Item&) override
+    virtual void body(Copy<Item> e) const = delete;               // write: void body(const Item&) override
+    virtual void body(Mutable<Item> e) = delete;                  // write: void body(const Item&) override
+    virtual void body(Mutable<Item> e) const = delete;            // write: void body(const Item&) override
+    virtual void body(const Item& e) const = delete;              // write: void body(const Item&) override
+    virtual bool whileCond(Copy<Item> current) const = delete;    // write: bool whileCond(const Item&) const override
+    virtual bool whileCond(Copy<Item> current) = delete;          // write: bool whileCond(const Item&) const override
+    virtual bool whileCond(Mutable<Item> current) const = delete; // write: bool whileCond(const Item&) const override
+    virtual bool whileCond(Mutable<Item> current) = delete;       // write: bool whileCond(const Item&) const override
 };
 
 } // namespace patterns::detail

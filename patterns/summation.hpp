@@ -21,9 +21,15 @@ namespace patterns::detail {
 template <typename Item>
 class SummationMisses : public Procedure<Item> {
 public:
-    virtual bool cond(Item e) const = delete;       // write: bool cond(const Item&) const override
-    virtual void add(Item e) = delete;              // write: void add(const Item&) override
-    virtual void add(const Item& e) const = delete; // write: void add(const Item&) override
+    virtual bool cond(Copy<Item> e) const = delete;    // write: bool cond(const Item&) const override
+    virtual bool cond(Copy<Item> e) = delete;          // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) const = delete; // write: bool cond(const Item&) const override
+    virtual bool cond(Mutable<Item> e) = delete;       // write: bool cond(const Item&) const override
+    virtual void add(Copy<Item> e) = delete;           // write: void add(const Item&) override
+    virtual void add(Copy<Item> e) const = delete;     // write: void add(const Item&) override
+    virtual void add(Mutable<Item> e) = delete;        // write: void add(const Item&) override
+    virtual void add(Mutable<Item> e) const = delete;  // write: void add(const Item&) override
+    virtual void add(const Item& e) const = delete;    // write: void add(const Item&) override
 };
 
 } // namespace patterns::detail

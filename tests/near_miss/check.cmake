@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds hooks.cpp on the framework one way, with no warning flag of the
-# framework's, and fails unless the program with every hook's const compiles
-# clean under every warning and prints 2, and each hook of hooks.cmake
-# without its const does not compile and is told what to write.
+# framework's, and fails unless the program with every hook right compiles
+# clean under every warning and prints 2, and each near miss of hooks.cmake
+# does not compile and is told what to write.
 #   cmake -DWAY=<way> -DCXX=<compiler> ["-DCXX_FLAGS=<flags>"] -DSOURCE_DIR=<checkout>
 #         -DWORK=<scratch directory> [-DPREFIX=<prefix> | -DBUILD_DIR=<build>]
 #         [-DPKG_CONFIG=<pkg-config>] [-DGENERATOR=<generator>] -P check.cmake

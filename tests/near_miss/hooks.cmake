@@ -29,7 +29,17 @@ set(NEAR_MISSES
     "21|maxsearch_init_const|void init\\(\\) override"
     "22|summation_add_const|void add\\(const Item&\\) override"
     "23|enumerator_first_const|void first\\(\\) override"
-    "24|procedure_init_const|void init\\(\\) override")
+    "24|procedure_init_const|void init\\(\\) override"
+    "25|counting_cond_by_value_without_const|bool cond\\(const Item&\\) const override"
+    "26|counting_whilecond_by_value_without_const|bool whileCond\\(const Item&\\) const override"
+    "27|counting_body_by_value_const|void body\\(const Item&\\) override"
+    "28|collecting_add_by_value_const|void add\\(const Item&\\) override"
+    "29|maxsearch_cond_by_value_without_const|bool cond\\(const Item&\\) const override"
+    "30|linearsearch_cond_by_reference|bool cond\\(const Item&\\) const override"
+    "31|counting_cond_by_reference_without_const|bool cond\\(const Item&\\) const override"
+    "32|counting_body_by_reference|void body\\(const Item&\\) override"
+    "33|intervalenumerator_endedby_without_const|EndedBy endedBy\\(\\) const override"
+    "34|counting_of_references_cond_by_value|bool cond\\(const Item&\\) const override")
 # GCC and Clang, for a final function and for a deleted one: the error, and
 # then what NEAR_MISS_TOLD adds, the note's quoted line.
 set(NEAR_MISS_ERROR "overriding final function|overrides a 'final' function|overriding deleted function|cannot override a deleted function")

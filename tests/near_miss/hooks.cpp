@@ -5,13 +5,16 @@
 // lists them). Built as it stands, each hook is written right and the
 // program must compile clean under every warning and print 2, the even
 // numbers of 1..5. Built with -DNEAR_MISS=<n>, only class n is compiled,
-// with its hook one step off its signature (without its const, with a const
-// it must not have, or taking its element by value): it would declare a
-// function the framework never calls, so it must not compile. With
+// with its hook off its signature (without its const, with a const it must
+// not have, taking its element by value or by a reference without its const,
+// or two of these at once): it would declare a function the framework never
+// calls, so it must not compile. With
 // -DNEAR_MISS=0 every class is compiled with its near miss.
+#include <cstddef>
 #include <iostream>
 #include <vector>
 
+#include <patterns/collecting.hpp>
 #include <patterns/counting.hpp>
 #include <patterns/enumerator.hpp>
 #include <patterns/intervalenumerator.hpp>
@@ -366,6 +369,165 @@ protected:
 };
 #endif
 
+// The element taken by value or by a reference without its const, and the
+// hook's const wrong besides.
+#if ONLY(25)
+class EvensByValueWithoutConst : public Counting<int> {
+protected:
+#if MISS(25)
+    bool cond(int e)
+#else
+    bool cond(const int& e) const override
+#endif
+    {
+        return e % 2 == 0;
+    }
+};
+#endif
+
+#if ONLY(26)
+class CountToZeroWithoutConst : public Counting<int> {
+protected:
+#if MISS(26)
+    bool whileCond(int current)
+#else
+    bool whileCond(const int& current) const override
+#endif
+    {
+        return current != 0;
+    }
+};
+#endif
+
+#if ONLY(27)
+class CountInConstBodyByValue : public Counting<int> {
+protected:
+#if MISS(27)
+    void body(int /*e*/) const {}
+#else
+    void body(const int& e) override
+    {
+        Counting<int>::body(e);
+    }
+#endif
+};
+#endif
+
+#if ONLY(28)
+class CollectConstByValue : public Collecting<int> {
+protected:
+#if MISS(28)
+    void add(int /*e*/) const {}
+#else
+    void add(const int& e) override
+    {
+        Collecting<int>::add(e);
+    }
+#endif
+};
+#endif
+
+#if ONLY(29)
+class LargestOddWithoutConst : public MaxSearch<int, int> {
+protected:
+    int func(const int& e) const override { return e; }
+#if MISS(29)
+    bool cond(int e)
+#else
+    bool cond(const int& e) const override
+#endif
+    {
+        return e % 2 != 0;
+    }
+};
+#endif
+
+#if ONLY(30)
+class FirstNegativeByReference : public LinearSearch<int> {
+protected:
+#if MISS(30)
+    bool cond(int& e) const
+#else
+    bool cond(const int& e) const override
+#endif
+    {
+        return e < 0;
+    }
+};
+#endif
+
+#if ONLY(31)
+class EvensByReferenceWithoutConst : public Counting<int> {
+protected:
+#if MISS(31)
+    bool cond(int& e)
+#else
+    bool cond(const int& e) const override
+#endif
+    {
+        return e % 2 == 0;
+    }
+};
+#endif
+
+#if ONLY(32)
+class CountInBodyByReference : public Counting<int> {
+protected:
+#if MISS(32)
+    void body(int& /*e*/) {}
+#else
+    void body(const int& e) override
+    {
+        Counting<int>::body(e);
+    }
+#endif
+};
+#endif
+
+#if ONLY(33)
+class StepEndedBy : public IntervalEnumerator<int> {
+public:
+    StepEndedBy() : IntervalEnumerator<int>(1, 5) {}
+#if MISS(33)
+    EndedBy endedBy()
+#else
+    EndedBy endedBy() const override
+#endif
+    {
+        return EndedBy::END_OF_INPUT;
+    }
+};
+#endif
+
+// An Item that is a reference: its const Item& is the reference itself, and a
+// copy is the near miss.
+class Refs : public Enumerator<int&> {
+public:
+    explicit Refs(std::vector<int>& v) : _v(&v) {}
+    void first() override { _i = 0; }
+    void next() override { ++_i; }
+    bool end() const override { return _i == _v->size(); }
+    int& current() const override { return (*_v)[_i]; }
+
+private:
+    std::vector<int>* _v;
+    std::size_t _i = 0;
+};
+
+#if ONLY(34)
+class EvensOfReferences : public Counting<int&> {
+protected:
+#if MISS(34)
+    bool cond(int e) const
+#else
+    bool cond(int& e) const override
+#endif
+    {
+        return e % 2 == 0;
+    }
+};
+#endif
+
 // A class that calls its own hooks from its own members: its declarations
 // hide the framework's overloads, so the calls are not ambiguous.
 #if !defined(NEAR_MISS)
@@ -389,7 +551,12 @@ int main()
     Kept kept;
     kept.addEnumerator(&e);
     kept.run();
-    if (kept.result() != evens.result() || !kept.kept(4) || !kept.keptByBase(3)) {
+    Refs refs(numbers);
+    EvensOfReferences evensOfReferences;
+    evensOfReferences.addEnumerator(&refs);
+    evensOfReferences.run();
+    if (kept.result() != evens.result() || !kept.kept(4) || !kept.keptByBase(3) ||
+        evensOfReferences.result() != evens.result()) {
         return 1;
     }
     std::cout << evens.result() << '\n';
