@@ -168,27 +168,25 @@ void readItem(std::istream& in, Item& item)
                 try {
                     c = buffer.sgetc();
                     negative = Traits::eq_int_type(c, Traits::to_int_type('-'));
-                    if (std::is_unsigned_v<Item> && negative) {
-                        markMalformed(in);
-                        return;
-                    }
-                    if (negative || Traits::eq_int_type(c, Traits::to_int_type('+'))) {
-                        c = buffer.snextc();
-                    }
-                    const Magnitude limit =
-                        negative ? static_cast<Magnitude>(Magnitude(std::numeric_limits<Item>::max()) + 1U)
-                                 : Magnitude(std::numeric_limits<Item>::max());
-                    for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
-                        const char ch = Traits::to_char_type(c);
-                        if (ch < '0' || ch > '9') {
-                            break;
+                    if (!std::is_unsigned_v<Item> || !negative) {
+                        if (negative || Traits::eq_int_type(c, Traits::to_int_type('+'))) {
+                            c = buffer.snextc();
                         }
-                        digits = true;
-                        const auto digit = static_cast<Magnitude>(ch - '0');
-                        if (overflow || magnitude > (limit - digit) / 10U) {
-                            overflow = true;
-                        } else {
-                            magnitude = static_cast<Magnitude>(magnitude * 10U + digit);
+                        const Magnitude limit =
+                            negative ? static_cast<Magnitude>(Magnitude(std::numeric_limits<Item>::max()) + 1U)
+                                     : Magnitude(std::numeric_limits<Item>::max());
+                        for (; !Traits::eq_int_type(c, Traits::eof()); c = buffer.snextc()) {
+                            const char ch = Traits::to_char_type(c);
+                            if (ch < '0' || ch > '9') {
+                                break;
+                            }
+                            digits = true;
+                            const auto digit = static_cast<Magnitude>(ch - '0');
+                            if (overflow || magnitude > (limit - digit) / 10U) {
+                                overflow = true;
+                            } else {
+                                magnitude = static_cast<Magnitude>(magnitude * 10U + digit);
+                            }
                         }
                     }
 #if defined(__GLIBCXX__)
@@ -197,6 +195,11 @@ void readItem(std::istream& in, Item& item)
 #endif
                 } catch (...) {
                     patterns::detail::setBadAndRethrow(in);
+                    return;
+                }
+                // Outside the try: what it throws under the mask is no read error.
+                if (std::is_unsigned_v<Item> && negative) {
+                    markMalformed(in);
                     return;
                 }
                 // What >> stores: 0 without digits, the nearest limit when out of range.

@@ -4,6 +4,7 @@
 #include <ios>
 #include <istream>
 #include <locale>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -83,25 +84,38 @@ const std::vector<std::string> integerWords = {"0",
                                                "00000000000000000000000000000000000000001"};
 
 // What readItem() leaves: the stream's state, the value when the number was
-// read, and what is still unread after it.
+// read, what is still unread after it, and whether the mask made it throw.
 struct Outcome {
     std::ios_base::iostate state;
     std::string value;
     std::string rest;
+    bool threw = false;
     bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& o, std::ostream* os)
+    {
+        *os << "state " << o.state << ", value " << o.value << ", rest '" << o.rest << "'"
+            << (o.threw ? ", threw" : "");
+    }
 };
 
 // The value and the rest are compared after a malformed number too: both
 // ways must store and read what >> does (the value starts as 42, which >>
 // leaves alone only where it reads nothing).
 template <typename Int>
-Outcome readOnce(const std::string& input, const std::locale& loc)
+Outcome readOnce(const std::string& input, const std::locale& loc, std::ios_base::iostate mask = std::ios_base::goodbit)
 {
     std::istringstream in(input);
     in.imbue(loc);
+    in.exceptions(mask);
     Int value = 42;
-    readItem(in, value);
-    Outcome out{in.rdstate(), std::to_string(value), ""};
+    bool threw = false;
+    try {
+        readItem(in, value);
+    } catch (const std::ios_base::failure&) {
+        threw = true;
+    }
+    Outcome out{in.rdstate(), std::to_string(value), "", threw};
+    in.exceptions(std::ios_base::goodbit);
     in.clear();
     out.rest.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return out;
@@ -148,6 +162,19 @@ TEST(ReadItem, KeepsTheRangeOfEachIntegerType)
     EXPECT_EQ(readOnce<unsigned long long>("18446744073709551615\n", classic),
               (Outcome{std::ios_base::goodbit, "18446744073709551615", "\n"}));
     EXPECT_EQ(readOnce<unsigned long long>("18446744073709551616", classic).state, std::ios_base::failbit);
+}
+
+// A minus sign for an unsigned type is malformed, nothing read, both ways;
+// under a mask with the fail bit that throws ios_base::failure and leaves the
+// stream failed, never bad: it is no read error.
+TEST(ReadItem, AMinusSignForAnUnsignedTypeIsMalformedUnderEitherMask)
+{
+    const std::locale classic = std::locale::classic();
+    for (const std::locale& loc : {classic, std::locale(classic, new std::numpunct<char>)}) {
+        EXPECT_EQ(readOnce<unsigned>("-5 ", loc), (Outcome{std::ios_base::failbit, "42", "-5 ", false}));
+        EXPECT_EQ(readOnce<unsigned>("-5 ", loc, std::ios_base::failbit),
+                  (Outcome{std::ios_base::failbit, "42", "-5 ", true}));
+    }
 }
 
 // An Item's own >> may set the stream's base: the number is then read as >>
