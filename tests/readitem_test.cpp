@@ -269,8 +269,9 @@ TEST(ReadItem, ANumberEndsWhereTheStreamsLocaleSeesWhitespace)
 #if defined(__linux__) && defined(__GLIBCXX__) && defined(__x86_64__)
 // libstdc++ cancels a thread by unwinding it with an exception that every
 // handler must let through, or the process aborts. A reader of a FIFO is
-// cancelled while it waits for the rest of a number; its thread must end as
-// cancelled.
+// cancelled while it waits for what follows: inside a number's parse, and
+// in the whitespace after a number of a line (the buffer peek of the line
+// readers); its thread must end as cancelled.
 TEST(ReadItem, LetsACancelledThreadUnwind)
 {
 #ifdef LEGHORGASZ_UNDER_UBSAN
@@ -278,48 +279,55 @@ TEST(ReadItem, LetsACancelledThreadUnwind)
     // that lets it through as a reference bound to null.
     GTEST_SKIP() << "UndefinedBehaviorSanitizer takes the forced unwind's handler for a null reference";
 #endif
-    TempDir dir;
-    const std::string fifo = (dir.path() / "fifo").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    pthread_t reader{};
-    std::atomic<pid_t> tid{0};
     struct Start {
-        const std::string* path;
-        std::atomic<pid_t>* tid;
-    } start{&fifo, &tid};
-    ASSERT_EQ(pthread_create(
-                  &reader, nullptr,
-                  [](void* arg) -> void* {
-                      auto* s = static_cast<Start*>(arg);
-                      s->tid->store(static_cast<pid_t>(syscall(SYS_gettid)));
-                      SeqInFileEnumerator<int> numbers(*s->path);
-                      numbers.first(); // waits inside "12" for what follows
-                      return nullptr;
-                  },
-                  &start),
-              0);
-    const int writer = open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(write(writer, "12", 2), 2);
-    // Time to take "12" in and ask for more.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    // Cancel it only once it waits in read(2) (system call 0 on x86_64),
-    // which the number's parse has called for the character after "12".
-    bool waiting = false;
-    for (int tries = 0; tries < 500 && !waiting; ++tries) {
-        std::ifstream syscallFile("/proc/self/task/" + std::to_string(tid.load()) + "/syscall");
-        std::string number;
-        waiting = tid.load() != 0 && (syscallFile >> number) && number == "0";
-        if (!waiting) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string path;
+        bool numberLine;
+        std::atomic<pid_t> tid{0};
+    };
+    const auto read = [](void* arg) -> void* {
+        auto* s = static_cast<Start*>(arg);
+        s->tid.store(static_cast<pid_t>(syscall(SYS_gettid)));
+        if (s->numberLine) {
+            std::ifstream in(s->path, std::ios_base::binary);
+            std::vector<int> numbers;
+            readNumberLine(in, numbers); // waits after "3 " for what follows
+        } else {
+            SeqInFileEnumerator<int> numbers(s->path);
+            numbers.first(); // waits inside "12" for what follows
         }
+        return nullptr;
+    };
+    for (const auto& [written, numberLine] : {std::pair{"12", false}, std::pair{"3 ", true}}) {
+        SCOPED_TRACE(written);
+        TempDir dir;
+        Start start{(dir.path() / "fifo").string(), numberLine};
+        ASSERT_EQ(mkfifo(start.path.c_str(), 0600), 0);
+        pthread_t reader{};
+        ASSERT_EQ(pthread_create(&reader, nullptr, read, &start), 0);
+        const int writer = open(start.path.c_str(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        const auto size = static_cast<ssize_t>(std::char_traits<char>::length(written));
+        ASSERT_EQ(write(writer, written, static_cast<std::size_t>(size)), size);
+        // Time to take the text in and ask for more.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Cancel it only once it waits in read(2) (system call 0 on x86_64),
+        // which the reader has called for the character after the text.
+        bool waiting = false;
+        for (int tries = 0; tries < 500 && !waiting; ++tries) {
+            std::ifstream syscallFile("/proc/self/task/" + std::to_string(start.tid.load()) + "/syscall");
+            std::string number;
+            waiting = start.tid.load() != 0 && (syscallFile >> number) && number == "0";
+            if (!waiting) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        ASSERT_TRUE(waiting) << "the reader never waited in read(2)";
+        ASSERT_EQ(pthread_cancel(reader), 0);
+        void* result = nullptr;
+        ASSERT_EQ(pthread_join(reader, &result), 0);
+        close(writer);
+        EXPECT_EQ(result, PTHREAD_CANCELED);
     }
-    ASSERT_TRUE(waiting) << "the reader never waited in read(2)";
-    ASSERT_EQ(pthread_cancel(reader), 0);
-    void* result = nullptr;
-    ASSERT_EQ(pthread_join(reader, &result), 0);
-    close(writer);
-    EXPECT_EQ(result, PTHREAD_CANCELED);
 }
 #endif
 
