@@ -152,8 +152,8 @@ void readItem(std::istream& in, Item& item)
         }
         if constexpr (std::is_integral_v<Item> && !std::is_same_v<Item, bool>) {
             // In base 10 and the classic locale, >> reads [+-]?[0-9]+ within the
-            // type's range: parsed here from the buffer, at a fraction of the
-            // cost of the locale's num_get.
+            // type's range: parsed here from the buffer, it must store, leave
+            // unread and fail exactly as >> does.
             if ((in.flags() & std::ios_base::basefield) == std::ios_base::dec &&
                 in.getloc() == std::locale::classic()) {
                 using patterns::detail::Int;

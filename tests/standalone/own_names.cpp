@@ -15,8 +15,10 @@
 #include "patterns/neighbourenumerator.hpp"
 #include "patterns/numberedenumerator.hpp"
 #include "patterns/rangeenumerator.hpp"
+#include "patterns/restenumerator.hpp"
 #include "patterns/seqinfileenumerator.hpp"
 #include "patterns/stringstreamenumerator.hpp"
+#include "patterns/textlineenumerator.hpp"
 #include "patterns/trace.hpp"
 
 bool isCharacter(char c);
@@ -39,6 +41,27 @@ void classNameIn();
 const char* signature();
 [[maybe_unused]] constexpr bool isA = false;
 void appendEscaped();
+// The readers' helpers.
+struct Traits {};
+using Int = long;
+void peekBuffer();
+// The near misses' bases and types, also inside a class derived from a pattern.
+struct Copy {
+    int n = 0;
+};
+template <typename T>
+using Mutable = T&;
+struct NotAnItem {};
+class ProcedureMisses {};
+class Positive : public Counting<int> {
+protected:
+    bool cond(const int& e) const override
+    {
+        Copy c{e};
+        Mutable<Copy> same = c;
+        return same.n > 0;
+    }
+};
 namespace detail {
 [[maybe_unused]] constexpr int own = isInitializerList;
 } // namespace detail
