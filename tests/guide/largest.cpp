@@ -11,8 +11,8 @@ protected:
 };
 
 int main()
-{
-    SeqInFileEnumerator<int> numbers("numbers.txt"); // throws OPEN_ERROR when it cannot open it
+try {
+    SeqInFileEnumerator<int> numbers("numbers.txt");
     Largest search;
     search.addEnumerator(&numbers);
     search.run();
@@ -23,4 +23,8 @@ int main()
     if (search.found()) {
         std::cout << search.opt() << '\n';
     }
+    return 0;
+} catch (SeqInFileEnumerator<int>::Exceptions) { // OPEN_ERROR: errno says why
+    std::cerr << "numbers.txt: cannot be opened\n";
+    return 2;
 }
