@@ -51,16 +51,23 @@ std::string linesStartingWith(const std::string& trace, std::string_view prefix)
     return lines;
 }
 
-// The trace of a P run over the items, showing the first shown elements.
+// The trace of a P run over e, showing the first shown elements.
+template <typename P, typename Item>
+std::string traceOver(Enumerator<Item>& e, std::size_t shown = TraceTo::all)
+{
+    std::ostringstream out;
+    Traced<P> pattern({out, shown});
+    pattern.addEnumerator(&e);
+    pattern.run();
+    return out.str();
+}
+
+// The same over the items, in order.
 template <typename P, typename Items>
 std::string traceOf(const Items& items, std::size_t shown = TraceTo::all)
 {
     RangeEnumerator inOrder(items);
-    std::ostringstream out;
-    Traced<P> pattern({out, shown});
-    pattern.addEnumerator(&inOrder);
-    pattern.run();
-    return out.str();
+    return traceOver<P>(inOrder, shown);
 }
 
 class Evens : public Counting<int> {
@@ -138,12 +145,7 @@ class TraceSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(TraceSizes, CountingOverARangeShowsEveryCallOfTheRun)
 {
-    RangeEnumerator numbers(GetParam().values);
-    std::ostringstream out;
-    Traced<Evens> evens(out);
-    evens.addEnumerator(&numbers);
-    evens.run();
-    EXPECT_EQ(out.str(), GetParam().trace);
+    EXPECT_EQ(traceOf<Evens>(GetParam().values), GetParam().trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trace, TraceSizes,
@@ -263,11 +265,7 @@ TEST(Trace, AFileOfLinesShowsEachLineQuotedWithItsCarriageReturn)
 {
     const TempDir dir;
     LineEnumerator lines(dir.write("notes.txt", "a\r\n\"b\"\r\n").string());
-    std::ostringstream out;
-    Traced<Counting<std::string>> count(out);
-    count.addEnumerator(&lines);
-    count.run();
-    EXPECT_EQ(out.str(), R"(Counting.addEnumerator(enumerator)
+    EXPECT_EQ(traceOver<Counting<std::string>>(lines), R"(Counting.addEnumerator(enumerator)
 run Counting
   init()
   first()
@@ -303,11 +301,7 @@ TEST(Trace, ASearchOverAFileStopsInWhileCondOnTheMatch)
 {
     const TempDir dir;
     SeqInFileEnumerator<int> numbers(dir.write("numbers.txt", "5\n-3\n8\n").string());
-    std::ostringstream out;
-    Traced<FirstNegative> search(out);
-    search.addEnumerator(&numbers);
-    search.run();
-    EXPECT_EQ(out.str(), R"(FirstNegative.addEnumerator(enumerator)
+    EXPECT_EQ(traceOver<FirstNegative>(numbers), R"(FirstNegative.addEnumerator(enumerator)
 run FirstNegative
   init()
   first()
@@ -337,13 +331,7 @@ run FirstNegative -> 2 elements, found() true, elem() -3
 
 TEST(Trace, ASearchThatFindsNothingSaysSo)
 {
-    const Ints none{};
-    RangeEnumerator numbers(none);
-    std::ostringstream out;
-    Traced<FirstNegative> search(out);
-    search.addEnumerator(&numbers);
-    search.run();
-    EXPECT_EQ(out.str(), R"(FirstNegative.addEnumerator(enumerator)
+    EXPECT_EQ(traceOf<FirstNegative>(Ints{}), R"(FirstNegative.addEnumerator(enumerator)
 run FirstNegative
   init()
   first()
@@ -433,11 +421,7 @@ run Warmest
 TEST(Trace, AnEnumeratorOfTheProgramsOwnIsTracedAsItAnswers)
 {
     Countdown countdown(2);
-    std::ostringstream out;
-    Traced<Evens> evens(out);
-    evens.addEnumerator(&countdown);
-    evens.run();
-    EXPECT_EQ(out.str(), R"(Evens.addEnumerator(enumerator)
+    EXPECT_EQ(traceOver<Evens>(countdown), R"(Evens.addEnumerator(enumerator)
 run Evens
   init()
   first()
@@ -823,11 +807,7 @@ run Largest -> 2 elements, found() true, opt() ?, optElem() {8, #2}
 template <typename Item>
 std::string bodiesOfACount(Enumerator<Item>& in)
 {
-    std::ostringstream out;
-    Traced<Counting<Item>> count(out);
-    count.addEnumerator(&in);
-    count.run();
-    return linesStartingWith(out.str(), "  body(");
+    return linesStartingWith(traceOver<Counting<Item>>(in), "  body(");
 }
 
 struct ByVAscending {
