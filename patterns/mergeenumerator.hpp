@@ -110,7 +110,8 @@ protected:
     {
         const bool firstEnded = _first->end();
         const bool secondEnded = _second->end();
-        _end = (firstEnded && secondEnded) || failed(*_first) || failed(*_second);
+        // Only an input at its end can have failed.
+        _end = (firstEnded && (secondEnded || failed(*_first))) || (secondEnded && failed(*_second));
         if (_end) {
             return;
         }
