@@ -82,18 +82,18 @@ public:
         if (!_end) {
             return EndedBy::NOT_ENDED;
         }
-        if (failed(*_first)) {
+        if (failedAtEnd(*_first)) {
             return _first->endedBy();
         }
-        return failed(*_second) ? _second->endedBy() : EndedBy::END_OF_INPUT;
+        return failedAtEnd(*_second) ? _second->endedBy() : EndedBy::END_OF_INPUT;
     }
 
     // The input whose malformed item or read error ended the walk (BOTH when
     // both had, and endedBy() tells the first's); none when no input failed.
     [[nodiscard]] std::optional<MergeSide> failedInput() const
     {
-        const bool first = failed(*_first);
-        const bool second = failed(*_second);
+        const bool first = failedAtEnd(*_first);
+        const bool second = failedAtEnd(*_second);
         if (!first && !second) {
             return std::nullopt;
         }
@@ -106,6 +106,8 @@ protected:
         const EndedBy why = input.endedBy();
         return why == EndedBy::MALFORMED_ITEM || why == EndedBy::READ_ERROR;
     }
+    // As the walk judges an input: what endedBy() says before its end counts for nothing.
+    static bool failedAtEnd(const Enumerator<Item>& input) { return input.end() && failed(input); }
     void merge()
     {
         const bool firstEnded = _first->end();

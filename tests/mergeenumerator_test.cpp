@@ -209,6 +209,55 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{
             {1}, plain, {2, 3}, malformed, {{'F', 1, 0}, {'S', 0, 2}, {'S', 0, 3}}, malformed, MergeSide::SECOND}));
 
+// An adapter of a program's own: its inner enumerator's elements, then one
+// more, with the inner's endedBy() passed on, as the framework's adapters do;
+// so it says why its inner stopped while it still stands on that last one.
+class ThenOneMore : public Enumerator<int> {
+public:
+    ThenOneMore(Enumerator<int>& inner, int last) : _inner(&inner), _last(last) {}
+
+    void first() override
+    {
+        _inner->first();
+        _past = false;
+    }
+    void next() override
+    {
+        if (_inner->end()) {
+            _past = true;
+        } else {
+            _inner->next();
+        }
+    }
+    bool end() const override { return _past; }
+    int current() const override { return _inner->end() ? _last : _inner->current(); }
+    EndedBy endedBy() const override { return _inner->endedBy(); }
+
+private:
+    Enumerator<int>* _inner;
+    int _last;
+    bool _past = false;
+};
+
+// An input counts as failed only at its end, for the walk and for
+// failedInput() and endedBy() alike: what an input's endedBy() says before
+// its end neither ends the walk nor is blamed for the other input's failure.
+TEST(MergeEnumerator, AnInputFailsOnlyAtItsEnd)
+{
+    EndingEnumerator<int> stopped({1}, EndedBy::MALFORMED_ITEM);
+    ThenOneMore first(stopped, 9);
+    EndingEnumerator<int> second({2, 3}, EndedBy::READ_ERROR);
+    MergeEnumerator en(first, second);
+    en.first();
+    en.next();
+    ASSERT_FALSE(en.end());
+    EXPECT_EQ(first.endedBy(), EndedBy::MALFORMED_ITEM); // and first stands on 9
+    EXPECT_EQ(en.failedInput(), std::nullopt);
+    EXPECT_EQ(readToEnd(en), EndedBy::READ_ERROR);
+    EXPECT_EQ(en.failedInput(), MergeSide::SECOND);
+    EXPECT_FALSE(first.end()); // 9 was never handed out
+}
+
 // Over stream enumerators: the walk over two files, and one that stops on a
 // malformed item, which endedBy() and the input itself tell.
 TEST(MergeEnumerator, OverTwoFiles)

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         FirstInBoth search;
         search.addEnumerator(&merged);
         search.run();
-        readToEnd(merged); // the rest of both files, after the match
+        readToEnd(merged); // on through both files, after the match
         // The merge stops where either file stops early; each says whether it did.
         finish(first, args[0]);
         finish(second, args[1]);
